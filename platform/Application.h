@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+// The application object: creates the windows, runs the event loop and
+// destroys the windows when the loop has ended.
+class TApplication {
+  public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize();
+
+    // Builds a window from its definition and stores it in its reference. The
+    // first window created becomes the main window. If a definition is
+    // broken, says so once on stderr and creates no more windows.
+    template <class T> void CreateForm(T*& reference)
+    {
+        if (failed_)
+            return;
+        try {
+            auto form = std::make_unique<T>();
+            form->Loaded();
+            reference = form.get();
+            Adopt(std::move(form));
+        } catch (const FormError& error) {
+            Report(error);
+        }
+    }
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Shows the main window and handles events until it is closed. Returns
+    // the exit status, non-zero when start-up failed.
+    int Run();
+
+  private:
+    void Adopt(std::unique_ptr<TForm> form);
+    void Report(const FormError& error);
+
+    std::unique_ptr<QApplication> qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool failed_ = false;
+};
+
+extern TApplication* Application;

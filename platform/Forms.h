@@ -1,0 +1,12 @@
+#pragma once
+
+// Everything a window unit needs: the form class and every control kind.
+#include "Application.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TMenu.h"
+#include "TRadioGroup.h"

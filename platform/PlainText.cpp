@@ -1,0 +1,8 @@
+#include "PlainText.h"
+
+QString ForMnemonicWidget(const std::string& text)
+{
+    QString escaped = Q(text);
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return escaped;
+}

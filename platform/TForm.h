@@ -1,0 +1,93 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QByteArray;
+class QString;
+class QWidget;
+class FormWindow;
+class ClientArea;
+class FormBuilder;
+
+// A window built from its definition. Derived window classes declare their
+// controls and handlers and bind them by name in their constructor; Loaded()
+// then checks that every handler the definition names exists.
+class TForm : public TObject {
+  public:
+    // Builds the window from the embedded definition of this name.
+    explicit TForm(const std::string& definitionName);
+    // Builds the window from a definition given as JSON, reading the files it
+    // names below contentRoot.
+    TForm(const QByteArray& definition, const QString& contentRoot);
+    ~TForm() override;
+
+    std::string Caption() const;
+
+    // The stored outer geometry: frame and title bar included.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    // Showing a shown window changes nothing; a hidden one comes back where it
+    // was and becomes active.
+    void Show();
+    void Hide();
+    // The main window ends the program; any other window is only hidden.
+    void Close();
+
+    TObject* FindComponent(const std::string& name) const;
+    std::vector<TObject*> Components() const;
+
+    // Binds every event the definition names to its handler.
+    void Loaded();
+
+    QWidget* Window() const;
+    QWidget* Client() const;
+    ClientArea* Scroller() const { return scroller_; }
+
+  protected:
+    template <class T> void Bind(T*& field, const char* name)
+    {
+        field = dynamic_cast<T*>(FindComponent(name));
+        if (!field)
+            throw FormError(Name() + ": control " + name +
+                            " is missing from the window definition or has another kind");
+    }
+
+    template <class Form> void On(const char* handler, void (Form::*method)(TObject*))
+    {
+        Form* self = static_cast<Form*>(this);
+        handlers_[handler] = [self, method](TObject* sender) { (self->*method)(sender); };
+    }
+
+  private:
+    friend class FormBuilder;
+    struct PendingEvent {
+        std::string control;
+        std::string handler;
+        TNotifyEvent* slot;
+    };
+
+    void Build(const QByteArray& definition, const QString& contentRoot);
+
+    std::unique_ptr<FormWindow> window_;
+    ClientArea* scroller_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<TObject>> components_;
+    std::map<std::string, TObject*> byName_;
+    std::map<std::string, TNotifyEvent> handlers_;
+    std::vector<PendingEvent> pending_;
+};
+
+#define BIND(field) Bind(field, #field)
+#define HANDLER(Form, method) On(#method, &Form::method)

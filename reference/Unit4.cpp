@@ -1,0 +1,5 @@
+#include "reference/Unit4.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4() : TForm("Form4") {}

@@ -1,0 +1,5 @@
+#include "tests/Unit9.h"
+
+TForm9* Form9 = nullptr;
+
+TForm9::TForm9() : TForm("Form9") {}
