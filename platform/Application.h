@@ -34,6 +34,9 @@ class TApplication {
     }
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    int FormCount() const { return static_cast<int>(forms_.size()); }
+    // The windows in creation order.
+    TForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)).get(); }
 
     // Shows the main window and handles events until it is closed. Returns
     // the exit status, non-zero when start-up failed.

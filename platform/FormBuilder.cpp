@@ -192,14 +192,14 @@ void FormBuilder::Build(const QByteArray& definition)
 
 void FormBuilder::BuildWindow(const QJsonObject& window)
 {
-    Fields fields(
-        window, formName_,
-        {"name", "caption", "left", "top", "width", "height", "color", "font", "menu", "popupMenu", "controls"});
-    const std::string name = fields.Text("name");
+    const std::set<QString> properties = {"name",  "caption", "left", "top",       "width",   "height",
+                                          "color", "font",    "menu", "popupMenu", "controls"};
+    const std::string name = Fields(window, formName_, properties).Text("name");
     if (!form_.Name().empty() && name != form_.Name())
         Fail("", "the definition is named \"" + name + "\"");
     form_.SetName(name);
     formName_ = name;
+    const Fields fields(window, formName_, properties);
 
     FormWindow& window_ = *form_.window_;
     window_.setWindowTitle(Q(fields.Text("caption")));
@@ -346,7 +346,7 @@ void FormBuilder::BuildControl(const QJsonObject& control)
     const int height = fields.Number("height");
     if (width < 0 || height < 0)
         Fail(name, "width and height must not be negative");
-    widget->setGeometry(fields.Number("left"), fields.Number("top"), width, height);
+    made->SetBounds(fields.Number("left"), fields.Number("top"), width, height);
     if (auto* label = dynamic_cast<TLabel*>(made.get()))
         label->SetCaption(fields.Text("caption"));
     widget->setVisible(fields.Flag("visible", true));
@@ -414,5 +414,8 @@ void FormBuilder::Finish()
     });
     for (size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1]->Widget(), focusable[i]->Widget());
+    // The first control in tab order has the focus when the window opens.
+    if (!focusable.empty())
+        focusable.front()->Widget()->setFocus();
     form_.scroller_->FitContents();
 }

@@ -14,6 +14,7 @@ class TControl : public TObject {
     int Top() const;
     int Width() const;
     int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
 
     // The control's own flag, whether or not its window is shown.
     bool Visible() const;

@@ -68,7 +68,6 @@ void TForm::Show()
     if (window_->isVisible())
         return;
     window_->show();
-    window_->raise();
     window_->activateWindow();
 }
 

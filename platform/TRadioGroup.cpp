@@ -92,6 +92,12 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items)
     box_->Arrange();
 }
 
+void TRadioGroup::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    box_->Arrange();
+}
+
 int TRadioGroup::Columns() const { return box_->columns; }
 
 void TRadioGroup::SetColumns(int columns)

@@ -20,6 +20,8 @@ class TRadioGroup : public TControl {
     std::vector<std::string> Items() const;
     void SetItems(const std::vector<std::string>& items);
 
+    void SetBounds(int left, int top, int width, int height) override;
+
     int Columns() const;
     void SetColumns(int columns);
 

@@ -1,0 +1,171 @@
+// Broken window definitions and pictures stop start-up with one message that
+// names the window and the control; a good picture decodes at its size.
+#include "FormFixture.h"
+#include "platform/Jpeg.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// A window class that binds a control and a handler by name, as the units do.
+class TBound : public TForm {
+  public:
+    explicit TBound(const QByteArray& definition) : TForm(definition, DataDir())
+    {
+        BIND(Button1);
+        HANDLER(TBound, Button1Click);
+    }
+    TButton* Button1 = nullptr;
+    void Button1Click(TObject*) { ++clicks; }
+    int clicks = 0;
+};
+
+const QString kButton = QStringLiteral(
+    R"({"name": "Button1", "kind": "TButton", "left": 8, "top": 8, "width": 75, "height": 25, "caption": "Go", "onClick": "%1"})");
+
+} // namespace
+
+class Loader : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void brokenDefinitionsSayWhatAndWhere_data();
+    void brokenDefinitionsSayWhatAndWhere();
+    void bindingConnectsControlsAndHandlersByName();
+    void jpegDecoderReportsDamageInsteadOfEndingTheProcess_data();
+    void jpegDecoderReportsDamageInsteadOfEndingTheProcess();
+};
+
+void Loader::brokenDefinitionsSayWhatAndWhere_data()
+{
+    QTest::addColumn<QByteArray>("definition");
+    QTest::addColumn<QStringList>("message");
+    const auto window = [](const QString& controls, const QString& extra = {}) { return WindowJson(controls, extra); };
+    QTest::newRow("not JSON") << QByteArray("{\"name\": \"Test\", ") << QStringList{"window", "not valid JSON"};
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{"must be a JSON object"};
+    QTest::newRow("no caption") << QByteArray(R"({"name": "Test"})") << QStringList{"Test", "\"caption\" is missing"};
+    QTest::newRow("unknown kind")
+        << window(R"({"name": "Thing1", "kind": "TTrackBar", "left": 0, "top": 0, "width": 1, "height": 1})")
+        << QStringList{"Test: Thing1", "unknown kind \"TTrackBar\""};
+    QTest::newRow("unknown property")
+        << window(R"({"name": "Edit1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1, "colour": 1})")
+        << QStringList{"Test: Edit1", "unknown property \"colour\""};
+    QTest::newRow("wrong type")
+        << window(R"({"name": "Edit1", "kind": "TEdit", "left": "8", "top": 0, "width": 1, "height": 1})")
+        << QStringList{"Test: Edit1", "\"left\" must be a whole number"};
+    QTest::newRow("items not texts")
+        << window(
+               R"({"name": "Group1", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "", "items": [1]})")
+        << QStringList{"Test: Group1", "\"items\" must be a list of texts"};
+    QTest::newRow("two controls, one name")
+        << window(R"({"name": "Edit1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1},
+                     {"name": "Edit1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1})")
+        << QStringList{"Test: Edit1", "same name"};
+    QTest::newRow("missing text")
+        << window(
+               R"({"name": "Memo1", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "nowhere.txt"})")
+        << QStringList{"Test: Memo1", "nowhere.txt is missing"};
+    QTest::newRow("missing picture")
+        << window(
+               R"({"name": "Image1", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "nowhere.jpg"})")
+        << QStringList{"Test: Image1", "nowhere.jpg is missing"};
+    QTest::newRow("picture that is no JPEG")
+        << window(
+               R"({"name": "Image2", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "garbage.jpg"})")
+        << QStringList{"Test: Image2", "garbage.jpg is broken"};
+    QTest::newRow("truncated picture")
+        << window(
+               R"({"name": "Image3", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "truncated.jpg"})")
+        << QStringList{"Test: Image3", "truncated.jpg is broken"};
+    QTest::newRow("unknown colour") << WindowJson({}).replace("clBtnFace", "clPink")
+                                    << QStringList{"Test", "unknown colour \"clPink\""};
+    QTest::newRow("menu bar that is no menu")
+        << window(R"({"name": "Edit1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1})",
+                  R"(, "menu": "Edit1")")
+        << QStringList{"Test", "Edit1 is not a TMainMenu"};
+    QTest::newRow("menu item without caption")
+        << window(R"({"name": "Menu1", "kind": "TMainMenu", "items": [{"name": "item1"}]})")
+        << QStringList{"Test: item1", "\"caption\" is missing"};
+    QTest::newRow("missing handler") << window(kButton.arg("Nowhere1Click"))
+                                     << QStringList{"Test: Button1", "handler Nowhere1Click does not exist"};
+    QTest::newRow("missing handler of a menu item")
+        << window(
+               R"({"name": "Menu1", "kind": "TMainMenu", "items": [{"name": "item1", "caption": "x", "onClick": "item1Click"}]})")
+        << QStringList{"Test: item1", "handler item1Click does not exist"};
+}
+
+void Loader::brokenDefinitionsSayWhatAndWhere()
+{
+    QFETCH(QByteArray, definition);
+    QFETCH(QStringList, message);
+    try {
+        TForm form(definition, DataDir());
+        form.Loaded();
+        QFAIL("the definition was accepted");
+    } catch (const FormError& error) {
+        const QString said = QString::fromStdString(error.what());
+        for (const QString& part : message)
+            QVERIFY2(said.contains(part), qPrintable(said));
+        QVERIFY2(!said.contains('\n'), "one line");
+    }
+}
+
+void Loader::bindingConnectsControlsAndHandlersByName()
+{
+    TBound form(WindowJson(kButton.arg("Button1Click")));
+    form.Loaded();
+    QVERIFY(form.Button1);
+    form.Button1->Click();
+    QCOMPARE(form.clicks, 1);
+
+    // A control the class declares but the definition lacks, or has as
+    // another kind, is a broken definition too.
+    for (const QString& controls :
+         {QString(),
+          QStringLiteral(R"({"name": "Button1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1})")}) {
+        try {
+            TBound broken(WindowJson(controls));
+            QFAIL("a missing control was accepted");
+        } catch (const FormError& error) {
+            QVERIFY2(QString(error.what()).contains("Test: control Button1 is missing"), error.what());
+        }
+    }
+}
+
+void Loader::jpegDecoderReportsDamageInsteadOfEndingTheProcess_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QFile good(DataDir() + "/quarters-12x8.jpg");
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = good.readAll();
+    QTest::newRow("good") << jpeg << QSize(12, 8);
+    QTest::newRow("empty") << QByteArray() << QSize();
+    QTest::newRow("header only") << jpeg.left(20) << QSize();
+    QTest::newRow("cut in the scan") << jpeg.left(jpeg.size() - 150) << QSize();
+    QTest::newRow("no end marker") << jpeg.left(jpeg.size() - 2) << QSize();
+    QByteArray scrambled = jpeg;
+    for (int i = 700; i < scrambled.size() - 2; ++i)
+        scrambled[i] = char(0xFF);
+    QTest::newRow("scrambled scan") << scrambled << QSize();
+    QTest::newRow("PNG signature") << QByteArray("\x89PNG\r\n\x1a\n", 8) << QSize();
+}
+
+void Loader::jpegDecoderReportsDamageInsteadOfEndingTheProcess()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    std::string error;
+    const QImage image = DecodeJpeg(bytes, &error);
+    if (size.isValid()) {
+        QCOMPARE(image.size(), size);
+        QVERIFY(error.empty());
+    } else {
+        QVERIFY(image.isNull());
+        QVERIFY2(!error.empty(), "a reason is given");
+    }
+}
+
+QTEST_MAIN(Loader)
+#include "tst_loader.moc"

@@ -1,0 +1,237 @@
+// Start-up and navigation with the program's real nine windows.
+#include "app/ShowOnly.h"
+#include "app/Unit1.h"
+#include "platform/FormWindow.h"
+#include "reference/Unit2.h"
+#include "reference/Unit3.h"
+#include "reference/Unit4.h"
+#include "reference/Unit5.h"
+#include "reference/Unit6.h"
+#include "tests/Unit7.h"
+#include "tests/Unit8.h"
+#include "tests/Unit9.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+std::vector<TForm*> ContentWindows() { return {Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}; }
+
+TButton* MainButton(int number)
+{
+    return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(number)));
+}
+
+std::vector<TForm*> VisibleWindows()
+{
+    std::vector<TForm*> visible;
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (Application->Forms(i)->Visible())
+            visible.push_back(Application->Forms(i));
+    return visible;
+}
+
+} // namespace
+
+class Navigation : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void startUpCreatesNineWindowsWithTheirStoredGeometry_data();
+    void startUpCreatesNineWindowsWithTheirStoredGeometry();
+    void onlyTheMainWindowIsShownAtFirst();
+    void mainWindowButtonsInOrder();
+    void lastPressedButtonDecidesTheOneContentWindow();
+    void pressingTheButtonOfTheShownWindowChangesNothing();
+    void closingAContentWindowHidesIt();
+    void keyboardWalksTheButtonsAndPressesThem();
+    void exitEndsTheProgramWhateverIsOpen();
+};
+
+void Navigation::initTestCase()
+{
+    QCOMPARE(Application->FormCount(), 9);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1->Window()));
+}
+
+void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<int>("menuBar");
+    QTest::newRow("Form1") << 0 << "Математика" << QRect(191, 106, 190, 526) << 0;
+    QTest::newRow("Form2") << 1 << "Алгебра" << QRect(399, 108, 663, 525) << 0;
+    QTest::newRow("Form3") << 2 << "Геометрия" << QRect(400, 109, 863, 627) << 0;
+    QTest::newRow("Form4") << 3 << "Тригонометрия" << QRect(364, 109, 663, 525) << 0;
+    QTest::newRow("Form5") << 4 << "Стереометрия" << QRect(360, 105, 903, 649) << 0;
+    QTest::newRow("Form6") << 5 << "Биноми" << QRect(362, 107, 908, 644) << 0;
+    QTest::newRow("Form7") << 6 << "Тест алгебра" << QRect(523, 133, 740, 522) << 0;
+    QTest::newRow("Form8") << 7 << "Тест геометрия" << QRect(384, 117, 891, 608) << 0;
+    QTest::newRow("Form9") << 8 << "Form9" << QRect(401, 107, 455, 316) << 0;
+}
+
+void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, outer);
+    QFETCH(int, menuBar);
+    const std::vector<TForm*> references = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
+    TForm* form = Application->Forms(index);
+    QCOMPARE(form, references[size_t(index)]);
+    QCOMPARE(form->Name(), QTest::currentDataTag() + std::string());
+    QCOMPARE(QString::fromStdString(form->Caption()), caption);
+    QCOMPARE(QRect(form->Left(), form->Top(), form->Width(), form->Height()), outer);
+    // Frame of 4-pixel borders and a 19-pixel title bar, and a menu bar.
+    QCOMPARE(form->Window()->size(), QSize(outer.width() - 8, outer.height() - 27));
+    const bool scrolls =
+        form->Scroller()->horizontalScrollBar()->isVisible() || form->Scroller()->verticalScrollBar()->isVisible();
+    if (form->Visible() && !scrolls) {
+        QCOMPARE(form->ClientWidth(), outer.width() - 8);
+        QCOMPARE(form->ClientHeight(), outer.height() - 27 - menuBar);
+    }
+}
+
+void Navigation::onlyTheMainWindowIsShownAtFirst()
+{
+    QCOMPARE(VisibleWindows(), std::vector<TForm*>{Form1});
+    QCOMPARE(Application->MainForm(), Form1);
+}
+
+void Navigation::mainWindowButtonsInOrder()
+{
+    const QStringList captions = {"Алгебра",      "Геометрия",      "Тригонометрия", "Стереометрия", "Биноми",
+                                  "Тест Алгебра", "Тест геометрия", "Оценки",        "Изход"};
+    for (int i = 1; i <= 9; ++i) {
+        TButton* button = MainButton(i);
+        QVERIFY(button);
+        QCOMPARE(QString::fromStdString(button->Caption()), captions[i - 1]);
+        QCOMPARE(QRect(button->Left(), button->Top(), button->Width(), button->Height()), QRect(16, 40 * i, 161, 33));
+    }
+}
+
+void Navigation::lastPressedButtonDecidesTheOneContentWindow()
+{
+    const std::vector<TForm*> targets = ContentWindows();
+    QRandomGenerator random(20261215);
+    for (int step = 0; step < 200; ++step) {
+        const int button = random.bounded(1, 9);
+        MainButton(button)->Click();
+        QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, targets[size_t(button - 1)]}));
+    }
+    // The same through ShowOnly from every window to every other.
+    for (TForm* from : targets)
+        for (TForm* to : targets) {
+            ShowOnly(from);
+            ShowOnly(to);
+            QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, to}));
+        }
+}
+
+void Navigation::pressingTheButtonOfTheShownWindowChangesNothing()
+{
+    MainButton(6)->Click();
+    QVERIFY(QTest::qWaitForWindowActive(Form7->Window()));
+    QApplication::setActiveWindow(Form1->Window());
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    int events = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                event->type() == QEvent::WindowActivate || event->type() == QEvent::ZOrderChange)
+                ++*count;
+            return false;
+        }
+    } counter(&events);
+    Form7->Window()->installEventFilter(&counter);
+    MainButton(6)->Click();
+    QTest::qWait(50);
+    Form7->Window()->removeEventFilter(&counter);
+    QCOMPARE(events, 0);
+    QCOMPARE(QApplication::activeWindow(), Form1->Window());
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form7}));
+}
+
+void Navigation::closingAContentWindowHidesIt()
+{
+    for (int button = 1; button <= 8; ++button) {
+        MainButton(button)->Click();
+        TForm* shown = ContentWindows()[size_t(button - 1)];
+        shown->Window()->move(shown->Left() + 5, shown->Top() + 7);
+        const QRect before = shown->Window()->geometry();
+        QVERIFY(shown->Window()->close()); // the title bar's close
+        QCOMPARE(VisibleWindows(), std::vector<TForm*>{Form1});
+        QCOMPARE(Application->FormCount(), 9);
+        MainButton(button)->Click(); // back where it was left
+        QCOMPARE(shown->Window()->geometry(), before);
+        shown->Window()->move(shown->Left() - 5, shown->Top() - 7);
+    }
+}
+
+void Navigation::keyboardWalksTheButtonsAndPressesThem()
+{
+    QApplication::setActiveWindow(Form1->Window());
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    MainButton(1)->Widget()->setFocus();
+    for (int i = 2; i <= 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), MainButton(i)->Widget());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // round to the first
+    QCOMPARE(QApplication::focusWidget(), MainButton(1)->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form3}));
+    QApplication::setActiveWindow(Form1->Window());
+    QTest::keyClick(MainButton(3)->Widget(), Qt::Key_Return);
+    QTRY_COMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form4}));
+    QTest::keyClick(MainButton(3)->Widget(), Qt::Key_Escape);
+    QTest::qWait(50);
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form4}));
+}
+
+void Navigation::exitEndsTheProgramWhateverIsOpen()
+{
+    MainButton(7)->Click();
+    QTimer::singleShot(0, [] { MainButton(9)->Click(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(2);
+    });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    QVERIFY(!Form1->Visible());
+}
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+    Application->CreateForm(Form9);
+    Navigation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_navigation.moc"
