@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real program on a real X server: the main window's buttons pressed by
+# mouse and by keyboard, the windows on screen checked after every press, and
+# a screenshot of each state saved.
+#   e2e-main-window.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+source "$(dirname "$0")/xsession.sh"
+start_x_session
+trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
+
+captions=("Алгебра" "Геометрия" "Тригонометрия" "Стереометрия" "Биноми" "Тест алгебра" "Тест геометрия" "Form9")
+failures=0
+check() { # name, command...
+  local name=$1
+  shift
+  if "$@"; then echo "ok: $name"; else echo "not ok: $name"; failures=$((failures + 1)); fi
+}
+shot() { import -window root "$shots/$1.png"; }
+
+"$program" &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name '^Математика$' | head -1)
+check "only the main window at start" expect_titles "Математика"
+shot start
+
+# The client area's origin on screen, for clicking a button by its place.
+origin() { xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
+click_button() { # number
+  local x y
+  read -r x y < <(origin)
+  xdotool mousemove $((x + 16 + 80)) $((y + 40 * $1 + 16)) click 1
+}
+
+for i in 1 2 3 4 5 6 7 8; do
+  click_button "$i"
+  check "mouse on button $i shows ${captions[i - 1]}" expect_titles "Математика" "${captions[i - 1]}"
+  shot "mouse-button-$i"
+done
+
+# Pressing the button of the window on screen changes nothing: the main
+# window, which the click activated, stays active.
+click_button 8
+sleep 0.3
+check "button 8 again keeps the grades window" expect_titles "Математика" "Form9"
+check "button 8 again activates nothing" test "$(xdotool getactivewindow)" = "$main"
+
+# Keyboard: the focus is on button 8 after the click; Tab walks on, round to
+# button 1, Space and Enter press, Esc does nothing.
+xdotool windowactivate --sync "$main"
+xdotool key Tab
+xdotool key Tab
+xdotool key space
+check "Tab to button 1 (round), Space" expect_titles "Математика" "Алгебра"
+xdotool windowactivate --sync "$main"
+xdotool key Tab Tab Tab Tab
+xdotool key Return
+check "Tab to button 5, Enter" expect_titles "Математика" "Биноми"
+shot keyboard-button-5
+xdotool windowactivate --sync "$main"
+xdotool key Escape
+sleep 0.3
+check "Esc does nothing" expect_titles "Математика" "Биноми"
+
+# The title-bar close of a content window only hides it.
+wmctrl -c "Биноми"
+check "closing a content window hides it" expect_titles "Математика"
+check "the program runs on" kill -0 "$app"
+click_button 5
+check "it opens again" expect_titles "Математика" "Биноми"
+
+# "Изход" ends the program at once while a test is open.
+click_button 6
+check "the Algebra test is open" expect_titles "Математика" "Тест алгебра"
+shot before-exit
+click_button 9
+status=0
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+  check "Изход ends the program" false
+else
+  wait "$app" || status=$?
+  check "Изход ends the program with status 0" test "$status" -eq 0
+fi
+
+# Closing the main window from its title bar ends it too, whatever is open.
+"$program" &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name '^Математика$' | head -1)
+click_button 2
+check "the Geometry window is open" expect_titles "Математика" "Геометрия"
+wmctrl -c "Математика"
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+check "closing the main window ends the program" bash -c "! kill -0 $app 2>/dev/null"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures end-to-end check(s) failed"
+  exit 1
+fi
+echo "all end-to-end checks passed; screenshots in $shots"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what building (and, with "test", testing) needs from Debian's
+# packages; does nothing when everything is there already.
+#   scripts/setup.sh [run|test]
+set -euo pipefail
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
+  fonts-dejavu-core)
+if [ "${1:-run}" = test ]; then
+  packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick)
+fi
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+echo "setup: installing ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
