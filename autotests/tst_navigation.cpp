@@ -1,15 +1,5 @@
 // Start-up and navigation with the program's real nine windows.
-#include "app/ShowOnly.h"
-#include "app/Unit1.h"
-#include "platform/FormWindow.h"
-#include "reference/Unit2.h"
-#include "reference/Unit3.h"
-#include "reference/Unit4.h"
-#include "reference/Unit5.h"
-#include "reference/Unit6.h"
-#include "tests/Unit7.h"
-#include "tests/Unit8.h"
-#include "tests/Unit9.h"
+#include "ProgramFixture.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -24,15 +14,6 @@ std::vector<TForm*> ContentWindows() { return {Form2, Form3, Form4, Form5, Form6
 TButton* MainButton(int number)
 {
     return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(number)));
-}
-
-std::vector<TForm*> VisibleWindows()
-{
-    std::vector<TForm*> visible;
-    for (int i = 0; i < Application->FormCount(); ++i)
-        if (Application->Forms(i)->Visible())
-            visible.push_back(Application->Forms(i));
-    return visible;
 }
 
 } // namespace
@@ -72,8 +53,8 @@ void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()
     QTest::newRow("Form4") << 3 << "Тригонометрия" << QRect(364, 109, 663, 525) << 0;
     QTest::newRow("Form5") << 4 << "Стереометрия" << QRect(360, 105, 903, 649) << 0;
     QTest::newRow("Form6") << 5 << "Биноми" << QRect(362, 107, 908, 644) << 0;
-    QTest::newRow("Form7") << 6 << "Тест алгебра" << QRect(523, 133, 740, 522) << 0;
-    QTest::newRow("Form8") << 7 << "Тест геометрия" << QRect(384, 117, 891, 608) << 0;
+    QTest::newRow("Form7") << 6 << "Тест алгебра" << QRect(523, 133, 740, 522) << 19;
+    QTest::newRow("Form8") << 7 << "Тест геометрия" << QRect(384, 117, 891, 608) << 19;
     QTest::newRow("Form9") << 8 << "Form9" << QRect(401, 107, 455, 316) << 0;
 }
 
@@ -217,21 +198,6 @@ void Navigation::exitEndsTheProgramWhateverIsOpen()
     QVERIFY(!Form1->Visible());
 }
 
-int main(int argc, char* argv[])
-{
-    TApplication application(argc, argv);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
-    Application->CreateForm(Form9);
-    Navigation test;
-    return QTest::qExec(&test, argc, argv);
-}
+PROGRAM_TEST_MAIN(Navigation)
 
 #include "tst_navigation.moc"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -15,12 +16,28 @@ const char* const kDialogFace = "MS Sans Serif";
 const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                QStringLiteral("DejaVu Sans")};
 
+// The classic compact style, with group captions 6 pixels in from the frame
+// instead of 8: the long test questions were laid out for the classic face,
+// and the stand-in needs those two pixels.
+class ClassicStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            rect.translate(-2, 0);
+        return rect;
+    }
+};
+
 } // namespace
 
 void ApplyClassicLook()
 {
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     QFont::insertSubstitutions(QString::fromLatin1(kDialogFace), kStandIns);
 
     QPalette palette = QApplication::palette();

@@ -35,13 +35,14 @@ class RadioGroupWidget : public QGroupBox {
         const int top = fontMetrics().height() + 1;
         const int areaHeight = std::max(1, height() - top - 2);
         const int rowHeight = areaHeight / perColumn;
-        const int columnWidth = std::max(1, (width() - 16) / cols);
+        const int columnWidth = std::max(1, (width() - 10) / cols);
         const int buttonHeight = std::min(rowHeight, buttons.front()->sizeHint().height());
         for (int i = 0; i < count; ++i) {
             const int col = i / perColumn;
             const int row = i % perColumn;
             const int y = top + row * rowHeight + (rowHeight - buttonHeight) / 2;
-            buttons[i]->setGeometry(8 + col * columnWidth, y, columnWidth - 2, buttonHeight);
+            buttons[i]->setGeometry(8 + col * columnWidth, y, std::min(columnWidth, width() - 9 - col * columnWidth),
+                                    buttonHeight);
         }
     }
 

@@ -1,5 +1,38 @@
 #include "tests/Unit7.h"
 
+#include "app/ShowOnly.h"
+#include "tests/Unit8.h"
+
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7() : TForm("Form7") {}
+TForm7::TForm7() : TForm("Form7")
+{
+    BIND(RadioGroup1);
+    BIND(RadioGroup2);
+    BIND(RadioGroup3);
+    BIND(RadioGroup4);
+    BIND(RadioGroup5);
+    BIND(RadioGroup6);
+    BIND(RadioGroup7);
+    BIND(RadioGroup8);
+    BIND(RadioGroup9);
+    BIND(RadioGroup10);
+    BIND(MainMenu1);
+    BIND(iz4isti1);
+    BIND(zatvori1);
+    BIND(testgeometriq1);
+    HANDLER(TForm7, iz4isti1Click);
+    HANDLER(TForm7, zatvori1Click);
+    HANDLER(TForm7, testgeometriq1Click);
+}
+
+void TForm7::iz4isti1Click(TObject*)
+{
+    for (TRadioGroup* question : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6,
+                                  RadioGroup7, RadioGroup8, RadioGroup9, RadioGroup10})
+        question->SetItemIndex(-1);
+}
+
+void TForm7::zatvori1Click(TObject*) { Close(); }
+
+void TForm7::testgeometriq1Click(TObject*) { ShowOnly(Form8); }

@@ -1,5 +1,68 @@
 #include "tests/Unit9.h"
 
+#include "app/ShowOnly.h"
+#include "tests/Scoring.h"
+#include "tests/Unit7.h"
+#include "tests/Unit8.h"
+
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9() : TForm("Form9") {}
+namespace {
+
+// The position of the correct option of each question.
+const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
+const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
+
+} // namespace
+
+TForm9::TForm9() : TForm("Form9")
+{
+    BIND(Button1);
+    BIND(Button2);
+    BIND(Button3);
+    BIND(Button4);
+    BIND(Label1);
+    BIND(Label2);
+    BIND(Label3);
+    BIND(Label4);
+    BIND(Edit1);
+    BIND(Edit2);
+    BIND(Edit3);
+    BIND(Edit4);
+    HANDLER(TForm9, Button1Click);
+    HANDLER(TForm9, Button2Click);
+    HANDLER(TForm9, Button3Click);
+    HANDLER(TForm9, Button4Click);
+}
+
+void TForm9::Button1Click(TObject*)
+{
+    const std::optional<int> correct = CountCorrect(
+        {Form7->RadioGroup1, Form7->RadioGroup2, Form7->RadioGroup3, Form7->RadioGroup4, Form7->RadioGroup5,
+         Form7->RadioGroup6, Form7->RadioGroup7, Form7->RadioGroup8, Form7->RadioGroup9, Form7->RadioGroup10},
+        kAlgebraKey);
+    if (!correct) {
+        Edit1->SetText(kIncompleteTest);
+        return;
+    }
+    Edit1->SetText(std::to_string(*correct) + kCorrectAnswers);
+    Edit2->SetText(AlgebraGrade(*correct));
+}
+
+void TForm9::Button2Click(TObject*)
+{
+    const std::optional<int> correct =
+        CountCorrect({Form8->RadioGroup1, Form8->RadioGroup2, Form8->RadioGroup3, Form8->RadioGroup4,
+                      Form8->RadioGroup5, Form8->RadioGroup6, Form8->RadioGroup7, Form8->RadioGroup8},
+                     kGeometryKey);
+    if (!correct) {
+        Edit3->SetText(kIncompleteTest);
+        return;
+    }
+    Edit3->SetText(std::to_string(*correct) + kCorrectAnswers);
+    Edit4->SetText(GeometryGrade(*correct));
+}
+
+void TForm9::Button3Click(TObject*) { ShowOnly(Form7); }
+
+void TForm9::Button4Click(TObject*) { ShowOnly(Form8); }
