@@ -7,32 +7,19 @@ set -euo pipefail
 program=$1
 shots=$2
 mkdir -p "$shots"
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/e2e-lib.sh"
 start_x_session
 trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
 
 captions=("Алгебра" "Геометрия" "Тригонометрия" "Стереометрия" "Биноми" "Тест алгебра" "Тест геометрия" "Form9")
-failures=0
-check() { # name, command...
-  local name=$1
-  shift
-  if "$@"; then echo "ok: $name"; else echo "not ok: $name"; failures=$((failures + 1)); fi
-}
-shot() { import -window root "$shots/$1.png"; }
 
 "$program" &
 app=$!
-main=$(xdotool search --sync --onlyvisible --name '^Математика$' | head -1)
+main=$(window_titled "Математика")
 check "only the main window at start" expect_titles "Математика"
 shot start
 
-# The client area's origin on screen, for clicking a button by its place.
-origin() { xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
-click_button() { # number
-  local x y
-  read -r x y < <(origin)
-  xdotool mousemove $((x + 16 + 80)) $((y + 40 * $1 + 16)) click 1
-}
+click_button() { click_in "Математика" 96 $((40 * $1 + 16)); }
 
 for i in 1 2 3 4 5 6 7 8; do
   click_button "$i"
@@ -77,26 +64,17 @@ check "the Algebra test is open" expect_titles "Математика" "Тест 
 shot before-exit
 click_button 9
 status=0
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then
-  check "Изход ends the program" false
-else
-  wait "$app" || status=$?
-  check "Изход ends the program with status 0" test "$status" -eq 0
-fi
+check "Изход ends the program" wait_for_exit "$app"
+wait "$app" || status=$?
+check "with status 0" test "$status" -eq 0
 
 # Closing the main window from its title bar ends it too, whatever is open.
 "$program" &
 app=$!
-main=$(xdotool search --sync --onlyvisible --name '^Математика$' | head -1)
+main=$(window_titled "Математика")
 click_button 2
 check "the Geometry window is open" expect_titles "Математика" "Геометрия"
 wmctrl -c "Математика"
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-check "closing the main window ends the program" bash -c "! kill -0 $app 2>/dev/null"
+check "closing the main window ends the program" wait_for_exit "$app"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures end-to-end check(s) failed"
-  exit 1
-fi
-echo "all end-to-end checks passed; screenshots in $shots"
+finish_checks

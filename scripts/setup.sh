@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
   fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
-  packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick)
+  packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -48,3 +48,46 @@ expect_titles() {
   echo "FAIL: windows on screen: [$(echo "$got" | paste -sd '|')], expected [$(echo "$want" | paste -sd '|')]" >&2
   return 1
 }
+
+failures=0
+# Runs one check and reports it; failures are counted for finish_checks.
+check() { # name, command...
+  local name=$1
+  shift
+  if "$@"; then echo "ok: $name"; else echo "not ok: $name"; failures=$((failures + 1)); fi
+}
+finish_checks() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures end-to-end check(s) failed"
+    exit 1
+  fi
+  echo "all end-to-end checks passed; screenshots in $shots"
+}
+shot() { import -window root "$shots/$1.png"; }
+
+# The X window of the mapped top-level window with this exact title.
+window_titled() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+
+# Screen position of a window's top-left inner corner.
+origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
+
+# Clicks at a point given relative to a window's inner top-left corner.
+click_in() { # title x y
+  local window x y
+  window=$(window_titled "$1")
+  read -r x y < <(origin_of "$window")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# Reads a text field as a pupil would copy it: select all, copy, paste.
+read_field() { # title x y
+  click_in "$1" "$2" "$3"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+wait_for_exit() { # pid; true when it has ended within five seconds
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# A pupil's road through the real program: take both tests by mouse, have
+# them graded, read the results from the grades window's fields.
+#   e2e-pupil-road.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+source "$(dirname "$0")/e2e-lib.sh"
+start_x_session
+trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
+
+menu_bar=19
+# Question frames (left top width height) of each test, as laid out.
+algebra_groups=("16 16 505 33" "16 56 505 33" "16 96 505 33" "16 136 505 33" "16 176 505 33" "16 216 561 33"
+  "16 256 577 33" "16 296 617 33" "16 336 705 49" "8 400 505 33")
+geometry_groups=("16 16 793 33" "16 56 505 33" "16 96 505 33" "8 176 769 33" "16 264 505 33" "8 336 857 33"
+  "8 416 641 33" "32 496 425 33")
+
+# Clicks option `option` of a question: four equal columns below the caption.
+choose() { # title "left top width height" option
+  local left top width height
+  read -r left top width height <<<"$2"
+  local column=$(((width - 10) / 4))
+  local row_top=14
+  click_in "$1" $((left + 8 + column * $3 + 6)) $((menu_bar + top + row_top + (height - row_top - 2) / 2))
+}
+
+"$program" &
+app=$!
+window_titled "Математика" >/dev/null
+click_in "Математика" 96 256 # "Тест Алгебра"
+check "the Algebra test opens" expect_titles "Математика" "Тест алгебра"
+
+# The solving option of every Algebra question.
+algebra_answers=(1 3 1 0 2 1 0 2 1 1)
+for i in "${!algebra_answers[@]}"; do
+  choose "Тест алгебра" "${algebra_groups[i]}" "${algebra_answers[i]}"
+done
+shot algebra-answered
+
+click_in "Математика" 96 336 # "Оценки"
+check "the grades window replaces the test" expect_titles "Математика" "Form9"
+click_in "Form9" 128 104 # "Оценка:Тест алгебра"
+check "all ten right" test "$(read_field Form9 124 162)" = "10verni otgovora"
+check "grade 6" test "$(read_field Form9 124 186)" = "6"
+shot algebra-graded
+
+# The Geometry test from the grades window: six right, two wrong.
+click_in "Form9" 329 236 # "Тест Геометрия"
+check "the Geometry test opens" expect_titles "Математика" "Тест геометрия"
+geometry_answers=(3 1 2 2 0 3 0 1)
+for i in "${!geometry_answers[@]}"; do
+  choose "Тест геометрия" "${geometry_groups[i]}" "${geometry_answers[i]}"
+done
+shot geometry-answered
+click_in "Математика" 96 336
+click_in "Form9" 344 104 # "Оценка:Тест геометрия"
+check "six right" test "$(read_field Form9 340 154)" = "6verni otgovora"
+check "grade 5" test "$(read_field Form9 340 186)" = "5"
+check "the Algebra result stays" test "$(read_field Form9 124 162)" = "10verni otgovora"
+shot geometry-graded
+
+# Cleared with "iz4isti", the Algebra test is incomplete: the grade stays.
+click_in "Form9" 117 236 # "Тест алгебра"
+check "the Algebra test opens again" expect_titles "Математика" "Тест алгебра"
+click_in "Тест алгебра" 20 9 # "iz4isti"
+click_in "Математика" 96 336
+click_in "Form9" 128 104
+check "incomplete after clearing" test "$(read_field Form9 124 162)" = "Ne ste popylnili celiqt test"
+check "the earlier grade stays" test "$(read_field Form9 124 186)" = "6"
+shot incomplete
+
+click_in "Математика" 96 376 # "Изход"
+check "Изход ends the program" wait_for_exit "$app"
+finish_checks
