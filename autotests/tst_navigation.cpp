@@ -23,9 +23,9 @@ class Navigation : public QObject {
 
   private slots:
     void initTestCase();
+    void onlyTheMainWindowIsShownAtFirst();
     void startUpCreatesNineWindowsWithTheirStoredGeometry_data();
     void startUpCreatesNineWindowsWithTheirStoredGeometry();
-    void onlyTheMainWindowIsShownAtFirst();
     void mainWindowButtonsInOrder();
     void lastPressedButtonDecidesTheOneContentWindow();
     void pressingTheButtonOfTheShownWindowChangesNothing();
@@ -48,7 +48,7 @@ void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()
     QTest::addColumn<QRect>("outer");
     QTest::addColumn<int>("menuBar");
     QTest::newRow("Form1") << 0 << "Математика" << QRect(191, 106, 190, 526) << 0;
-    QTest::newRow("Form2") << 1 << "Алгебра" << QRect(399, 108, 663, 525) << 0;
+    QTest::newRow("Form2") << 1 << "Алгебра" << QRect(399, 108, 663, 525) << 19;
     QTest::newRow("Form3") << 2 << "Геометрия" << QRect(400, 109, 863, 627) << 0;
     QTest::newRow("Form4") << 3 << "Тригонометрия" << QRect(364, 109, 663, 525) << 0;
     QTest::newRow("Form5") << 4 << "Стереометрия" << QRect(360, 105, 903, 649) << 0;
@@ -72,12 +72,19 @@ void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry()
     QCOMPARE(QRect(form->Left(), form->Top(), form->Width(), form->Height()), outer);
     // Frame of 4-pixel borders and a 19-pixel title bar, and a menu bar.
     QCOMPARE(form->Window()->size(), QSize(outer.width() - 8, outer.height() - 27));
+    if (form != Form1)
+        ShowOnly(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
     const bool scrolls =
         form->Scroller()->horizontalScrollBar()->isVisible() || form->Scroller()->verticalScrollBar()->isVisible();
-    if (form->Visible() && !scrolls) {
+    // Only the Binomials page reaches past its client area.
+    QCOMPARE(scrolls, form == Form6);
+    if (!scrolls) {
         QCOMPARE(form->ClientWidth(), outer.width() - 8);
         QCOMPARE(form->ClientHeight(), outer.height() - 27 - menuBar);
     }
+    if (form != Form1)
+        form->Hide();
 }
 
 void Navigation::onlyTheMainWindowIsShownAtFirst()

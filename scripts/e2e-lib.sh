@@ -87,6 +87,14 @@ read_field() { # title x y
   xclip -o -selection clipboard 2>/dev/null
 }
 
+active_is() { # title
+  for _ in $(seq 30); do
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 wait_for_exit() { # pid; true when it has ended within five seconds
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1

@@ -24,6 +24,7 @@ click_button() { click_in "Математика" 96 $((40 * $1 + 16)); }
 for i in 1 2 3 4 5 6 7 8; do
   click_button "$i"
   check "mouse on button $i shows ${captions[i - 1]}" expect_titles "Математика" "${captions[i - 1]}"
+  check "and makes it the active window" active_is "${captions[i - 1]}"
   shot "mouse-button-$i"
 done
 

@@ -1,0 +1,260 @@
+// The topic browsers and the reference pages as a pupil uses them.
+#include "ProgramFixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+std::vector<TMemo*> AlgebraPanes()
+{
+    return {Form2->Memo1, Form2->Memo2, Form2->Memo3, Form2->Memo4, Form2->Memo5,
+            Form2->Memo6, Form2->Memo7, Form2->Memo8, Form2->Memo9, Form2->Memo10};
+}
+
+std::vector<TMemo*> GeometryPanes()
+{
+    return {Form3->Memo1, Form3->Memo2, Form3->Memo3, Form3->Memo4, Form3->Memo5,
+            Form3->Memo6, Form3->Memo7, Form3->Memo8, Form3->Memo9};
+}
+
+// The 1-based number of the one visible pane, 0 for none, -1 for several.
+int VisiblePane(const std::vector<TMemo*>& panes)
+{
+    int visible = 0;
+    for (size_t i = 0; i < panes.size(); ++i)
+        if (panes[i]->Visible())
+            visible = visible ? -1 : int(i) + 1;
+    return visible;
+}
+
+void ClickTopic(TRadioGroup* list, int position)
+{
+    QRadioButton* option = list->Widget()->findChildren<QRadioButton*>().at(position);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// The option that holds the keyboard focus once the pupil has chosen it.
+QRadioButton* ChosenOption(TRadioGroup* list)
+{
+    return list->Widget()->findChildren<QRadioButton*>().at(list->ItemIndex());
+}
+
+// Types text the way a keyboard delivers it, Cyrillic letters included.
+void Type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class ReferenceWindows : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void topicChoiceShowsExactlyItsPane_data();
+    void topicChoiceShowsExactlyItsPane();
+    void clearHidesEveryPaneAndKeepsTheChoice();
+    void typedTextSurvivesSwitchingAndHiding();
+    void geometryPicturesStayVisibleWhateverIsChosen();
+    void algebraMenusNavigate();
+    void referencePagesKeepEditsAndScrollPositionWhileHidden();
+    void referencePagesPaintPanesOverPicturesInStoredOrder();
+};
+
+void ReferenceWindows::topicChoiceShowsExactlyItsPane_data()
+{
+    // Steps: m<k> mouse on topic k, d/u arrow keys on the focused topic.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pane");
+    QTest::newRow("algebra: nothing chosen") << "Form2" << QStringList{} << 0;
+    QTest::newRow("algebra: inequalities") << "Form2" << QStringList{"m3"} << 4;
+    QTest::newRow("algebra: then derivatives") << "Form2" << QStringList{"m3", "m9"} << 10;
+    QTest::newRow("algebra: the chosen one again") << "Form2" << QStringList{"m9", "m9"} << 10;
+    QTest::newRow("algebra: keyboard down") << "Form2" << QStringList{"m0", "d", "d"} << 3;
+    QTest::newRow("algebra: keyboard up") << "Form2" << QStringList{"m5", "u"} << 5;
+    QTest::newRow("geometry: nothing chosen") << "Form3" << QStringList{} << 0;
+    QTest::newRow("geometry: sine law") << "Form3" << QStringList{"m8"} << 9;
+    QTest::newRow("geometry: every topic in turn")
+        << "Form3" << QStringList{"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7"} << 8;
+}
+
+void ReferenceWindows::topicChoiceShowsExactlyItsPane()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(int, pane);
+    const bool algebra = window == "Form2";
+    TForm* form = algebra ? static_cast<TForm*>(Form2) : Form3;
+    TRadioGroup* list = algebra ? Form2->RadioGroup1 : Form3->RadioGroup1;
+    const std::vector<TMemo*> panes = algebra ? AlgebraPanes() : GeometryPanes();
+    list->SetItemIndex(-1);
+    for (TMemo* memo : panes)
+        memo->SetVisible(false);
+    ShowOnly(form);
+    QApplication::setActiveWindow(form->Window()); // the offscreen platform forgets
+    QVERIFY(QTest::qWaitForWindowActive(form->Window()));
+    for (const QString& step : steps) {
+        if (step.startsWith('m'))
+            ClickTopic(list, step.mid(1).toInt());
+        else
+            QTest::keyClick(ChosenOption(list), step == "d" ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(VisiblePane(panes), list->ItemIndex() + 1);
+    }
+    QCOMPARE(VisiblePane(panes), pane);
+    // A press on the list's own frame or caption chooses nothing.
+    QTest::mouseClick(list->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(VisiblePane(panes), pane);
+    form->Hide();
+}
+
+void ReferenceWindows::clearHidesEveryPaneAndKeepsTheChoice()
+{
+    ShowOnly(Form2);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2->Window()));
+    ClickTopic(Form2->RadioGroup1, 3);
+    QCOMPARE(VisiblePane(AlgebraPanes()), 4);
+    Form2->Iz4isti1->Click();
+    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    QCOMPARE(Form2->RadioGroup1->ItemIndex(), 3);
+    Form2->Iz4isti1->Click(); // nothing visible: nothing changes
+    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    ClickTopic(Form2->RadioGroup1, 3); // the same topic: no choice, no pane
+    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    ClickTopic(Form2->RadioGroup1, 6);
+    QCOMPARE(VisiblePane(AlgebraPanes()), 7);
+    ClickTopic(Form2->RadioGroup1, 3);
+    QCOMPARE(VisiblePane(AlgebraPanes()), 4);
+    Form2->izhod1->Click();
+    QVERIFY(!Form2->Visible());
+    dynamic_cast<TButton*>(Form1->FindComponent("Button1"))->Click();
+    QCOMPARE(VisiblePane(AlgebraPanes()), 4); // as it was left
+    QCOMPARE(Form2->RadioGroup1->ItemIndex(), 3);
+}
+
+void ReferenceWindows::typedTextSurvivesSwitchingAndHiding()
+{
+    ShowOnly(Form2);
+    ClickTopic(Form2->RadioGroup1, 1);
+    QPlainTextEdit* edit = Form2->Memo2->Editor();
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::Start);
+    Type(edit, QStringLiteral("Бележка: "));
+    const std::string typed = Form2->Memo2->Lines().front();
+    QCOMPARE(typed, std::string("Бележка: Рационални изрази"));
+    ClickTopic(Form2->RadioGroup1, 5);
+    Form2->Window()->close();
+    ShowOnly(Form2);
+    ClickTopic(Form2->RadioGroup1, 1);
+    QCOMPARE(Form2->Memo2->Lines().front(), typed);
+    QCOMPARE(Form2->Memo6->Lines().front(), std::string("Системи уравнения от втора степен с две неизвестни"));
+}
+
+void ReferenceWindows::geometryPicturesStayVisibleWhateverIsChosen()
+{
+    const std::vector<TImage*> pictures = {Form3->Image1, Form3->Image2, Form3->Image3,
+                                           Form3->Image4, Form3->Image5, Form3->Image6};
+    Form3->RadioGroup1->SetItemIndex(-1);
+    ShowOnly(Form3);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3->Window()));
+    for (int topic = -1; topic < 9; ++topic) {
+        if (topic >= 0)
+            ClickTopic(Form3->RadioGroup1, topic);
+        for (TImage* picture : pictures)
+            QVERIFY(picture->Visible() && picture->Widget()->isVisible());
+    }
+    // Unstretched pictures are cut at their frames: the rightmost 9 columns of
+    // the crossing lines are not shown; the parallel lines are scaled down.
+    const QImage shown = Form3->Scroller()->viewport()->grab().toImage();
+    const QImage crossing = Form3->Image3->Picture();
+    for (int y = 0; y < 159; y += 7)
+        QCOMPARE(shown.pixelColor(688 + 112, 296 + y).red() > 200,
+                 crossing.pixelColor(112, y).red() > 200 || crossing.pixelColor(112, y).lightness() > 200);
+    QCOMPARE(Form3->Image4->Widget()->size(), QSize(185, 129));
+}
+
+void ReferenceWindows::algebraMenusNavigate()
+{
+    ShowOnly(Form2);
+    Form2->testalgebra1->Click();
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form7}));
+    ShowOnly(Form2);
+    Form2->izhod1->Click();
+    QCOMPARE(VisibleWindows(), std::vector<TForm*>{Form1});
+    // The pop-up menu sits on the window's background and does the same.
+    QCOMPARE(Form2->Client()->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(Form2->PopupMenu1->Menu()->actions().size(), 2);
+    QCOMPARE(Form2->N1->Caption(), std::string("Test algebra"));
+    ShowOnly(Form2);
+    Form2->N1->Click();
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form7}));
+    ShowOnly(Form2);
+    Form2->close1->Click();
+    QCOMPARE(VisibleWindows(), std::vector<TForm*>{Form1});
+    // Panes keep their own edit menu.
+    QCOMPARE(Form2->Memo1->Editor()->contextMenuPolicy(), Qt::DefaultContextMenu);
+    // The menu bar's items in order.
+    const std::vector<std::string> captions = {"Clear", "close", "test algebra"};
+    for (size_t i = 0; i < captions.size(); ++i)
+        QCOMPARE(Form2->MainMenu1->Items()[i]->Caption(), captions[i]);
+}
+
+void ReferenceWindows::referencePagesKeepEditsAndScrollPositionWhileHidden()
+{
+    const auto button = [](int n) {
+        return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(n)));
+    };
+    const std::vector<TMemo*> panes = {Form4->Memo1, Form5->Memo1, Form6->Memo1};
+    for (int page = 0; page < 3; ++page) {
+        button(3 + page)->Click();
+        QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Application->Forms(3 + page)}));
+        QPlainTextEdit* edit = panes[size_t(page)]->Editor();
+        QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, "x");
+        edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
+        const int scrolled = edit->verticalScrollBar()->value();
+        const int caret = edit->textCursor().position();
+        edit->window()->close();
+        button(3 + (page + 1) % 3)->Click();
+        button(3 + page)->Click();
+        QCOMPARE(edit->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(edit->textCursor().position(), caret);
+        QVERIFY(panes[size_t(page)]->Lines().back().back() == 'x');
+    }
+    // Enlarged so the client area holds every frame, the Binomials page needs
+    // no scroll bar; the first columns of its last formula stay cut off.
+    ShowOnly(Form6);
+    QVERIFY(Form6->Scroller()->horizontalScrollBar()->isVisible());
+    Form6->Window()->resize(1000, 700);
+    QTRY_VERIFY(!Form6->Scroller()->horizontalScrollBar()->isVisible());
+    QCOMPARE(Form6->Image5->Widget()->x(), -8);
+    QCOMPARE(Form6->Client()->x(), 0);
+    Form6->Window()->resize(900, 617);
+    Form6->Hide();
+}
+
+void ReferenceWindows::referencePagesPaintPanesOverPicturesInStoredOrder()
+{
+    const auto order = [](TForm* form, TControl* control) {
+        return form->Client()->children().indexOf(control->Widget());
+    };
+    QVERIFY(order(Form5, Form5->Image9) > order(Form5, Form5->Image5));
+    QVERIFY(order(Form5, Form5->Image9) > order(Form5, Form5->Image4));
+    QCOMPARE(Form5->Client()->childAt(240, 432), Form5->Memo1->Editor());
+    QVERIFY(Form5->Client()->childAt(740, 190) == Form5->Image9->Widget());
+    QVERIFY(order(Form6, Form6->Image2) > order(Form6, Form6->Image1));
+    QVERIFY(order(Form6, Form6->Image4) > order(Form6, Form6->Image3));
+    QVERIFY(order(Form6, Form6->Image5) > order(Form6, Form6->Image3));
+    QCOMPARE(Form6->Client()->childAt(392, 20), Form6->Memo1->Editor());
+}
+
+PROGRAM_TEST_MAIN(ReferenceWindows)
+
+#include "tst_reference_windows.moc"
