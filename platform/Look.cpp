@@ -17,8 +17,8 @@ const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral
                                QStringLiteral("DejaVu Sans")};
 
 // The classic compact style, with group captions 6 pixels in from the frame
-// instead of 8: the long test questions were laid out for the classic face,
-// and the stand-in needs those two pixels.
+// instead of 8 and options 4 pixels from their circle: the long questions and
+// topics were laid out for the classic face, and the stand-in needs the room.
 class ClassicStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -30,6 +30,13 @@ class ClassicStyle : public QProxyStyle {
         if (control == CC_GroupBox && part == SC_GroupBoxLabel)
             rect.translate(-2, 0);
         return rect;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -57,6 +64,10 @@ QFont DefinitionFont(const std::string& face, int height, bool bold)
     font.setPixelSize(height < 0 ? -height : std::max(1, height * 3 / 4));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
+    // The stand-in runs about 4% wider than the classic dialog face, which
+    // the stored layouts were measured with.
+    if (face == kDialogFace)
+        font.setStretch(96);
     return font;
 }
 
