@@ -2,6 +2,7 @@
 
 // Tests that run against the program's nine real windows, created in the
 // program's own start-up order.
+#include "app/Program.h"
 #include "app/ShowOnly.h"
 #include "app/Unit1.h"
 #include "platform/FormWindow.h"
@@ -19,15 +20,7 @@
 inline void CreateProgramWindows()
 {
     Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form8);
-    Application->CreateForm(Form9);
+    CreateProgramForms();
 }
 
 inline std::vector<TForm*> VisibleWindows()
