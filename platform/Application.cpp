@@ -1,8 +1,12 @@
 #include "Application.h"
 
 #include "Look.h"
+#include "TImage.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include <iostream>
 
@@ -35,10 +39,63 @@ void TApplication::Report(const FormError& error)
     failed_ = true;
 }
 
+namespace {
+
+// Once the main window has painted, makes the other windows' widgets and
+// decodes their pictures, one window at a time whenever the event loop is
+// idle: a window then opens at once, and the main window is not kept waiting.
+class BackgroundRealizer : public QObject {
+  public:
+    BackgroundRealizer(QWidget* mainClientArea, std::vector<TForm*> forms) : forms_(std::move(forms))
+    {
+        mainClientArea->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !started_) {
+            started_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Next(); });
+        }
+        return false;
+    }
+
+  private:
+    void Next()
+    {
+        if (next_ == forms_.size())
+            return;
+        TForm* form = forms_[next_++];
+        form->Realize();
+        // Styles and the native window are made on first showing unless
+        // made before.
+        for (QWidget* widget : form->Window()->findChildren<QWidget*>())
+            widget->ensurePolished();
+        form->Window()->ensurePolished();
+        form->Window()->winId();
+        for (TObject* component : form->Components())
+            if (auto* picture = dynamic_cast<TImage*>(component))
+                picture->PreparePicture();
+        QTimer::singleShot(0, this, [this] { Next(); });
+    }
+
+    std::vector<TForm*> forms_;
+    size_t next_ = 0;
+    bool started_ = false;
+};
+
+} // namespace
+
 int TApplication::Run()
 {
     if (failed_ || forms_.empty())
         return 1;
+    std::vector<TForm*> others;
+    for (size_t i = 1; i < forms_.size(); ++i)
+        others.push_back(forms_[i].get());
     MainForm()->Show();
+    BackgroundRealizer realizer(MainForm()->Client(), others);
     return QApplication::exec();
 }

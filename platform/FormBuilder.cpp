@@ -17,17 +17,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QMenuBar>
-#include <QVBoxLayout>
+#include <QResource>
 
 #include <algorithm>
 #include <set>
 
 namespace {
-
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 27;
-constexpr int kMenuBarHeight = 19;
 
 // Reads typed fields of one JSON object and says which one is wrong.
 class Fields {
@@ -156,18 +151,6 @@ TScrollStyle ScrollStyleOf(const std::string& name, const std::string& where)
     throw FormError(where + ": unknown scroll bars \"" + name + "\"");
 }
 
-// A text file holds one line per LF-terminated line.
-std::vector<std::string> LinesOf(const QByteArray& bytes)
-{
-    QString text = QString::fromUtf8(bytes);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    std::vector<std::string> lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines.push_back(S(line));
-    return lines;
-}
-
 } // namespace
 
 FormBuilder::FormBuilder(TForm& form, QString contentRoot) : form_(form), root_(std::move(contentRoot)) {}
@@ -177,7 +160,22 @@ void FormBuilder::Fail(const std::string& where, const std::string& what) const
     throw FormError(formName_ + (where.empty() ? "" : ": " + where) + ": " + what);
 }
 
-void FormBuilder::Build(const QByteArray& definition)
+QByteArray FormBuilder::File(const std::string& path, const std::string& control, const char* what) const
+{
+    const QString full = root_ + QLatin1Char('/') + Q(path);
+    // Embedded files are used where they lie, without a copy.
+    if (full.startsWith(QLatin1Char(':'))) {
+        const QResource resource(full);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(control, std::string("the ") + what + " " + path + " is missing");
+    return file.readAll();
+}
+
+void FormBuilder::Read(const QByteArray& definition)
 {
     formName_ = form_.Name().empty() ? "window" : form_.Name();
     QJsonParseError error{};
@@ -187,10 +185,10 @@ void FormBuilder::Build(const QByteArray& definition)
                      std::to_string(error.offset) + ")");
     if (!document.isObject())
         Fail("", "the definition must be a JSON object");
-    BuildWindow(document.object());
+    ReadWindow(document.object());
 }
 
-void FormBuilder::BuildWindow(const QJsonObject& window)
+void FormBuilder::ReadWindow(const QJsonObject& window)
 {
     const std::set<QString> properties = {"name",  "caption", "left", "top",       "width",   "height",
                                           "color", "font",    "menu", "popupMenu", "controls"};
@@ -201,58 +199,25 @@ void FormBuilder::BuildWindow(const QJsonObject& window)
     formName_ = name;
     const Fields fields(window, formName_, properties);
 
-    FormWindow& window_ = *form_.window_;
-    window_.setWindowTitle(Q(fields.Text("caption")));
-    window_.setFont(FontOf(fields.Object("font"), formName_));
-    const QColor color = ColorOf(fields.Text("color"), formName_);
-
-    auto* layout = new QVBoxLayout(&window_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    form_.scroller_ = new ClientArea(&window_);
-    form_.client_ = new QWidget;
-    form_.client_->setAutoFillBackground(true);
-    for (QWidget* surface : {static_cast<QWidget*>(form_.scroller_->viewport()), form_.client_}) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, color);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-    form_.scroller_->setWidget(form_.client_);
-
+    TForm::WindowDefinition& own = form_.definition_;
+    own.caption = fields.Text("caption");
+    own.font = FontOf(fields.Object("font"), formName_);
+    own.color = ColorOf(fields.Text("color"), formName_);
     for (const QJsonValue& control : fields.Objects("controls"))
-        BuildControl(control.toObject());
+        ReadControl(control.toObject());
 
-    const int menuHeight = fields.Has("menu") ? kMenuBarHeight : 0;
-    if (fields.Has("menu")) {
-        const std::string menu = fields.Text("menu");
-        auto* mainMenu = dynamic_cast<TMainMenu*>(form_.FindComponent(menu));
-        if (!mainMenu)
-            Fail("", "the menu bar " + menu + " is not a TMainMenu of this window");
-        mainMenu->Bar()->setFixedHeight(kMenuBarHeight);
-        layout->addWidget(mainMenu->Bar());
-    }
-    layout->addWidget(form_.scroller_);
-
-    if (fields.Has("popupMenu")) {
-        const std::string popup = fields.Text("popupMenu");
-        auto* popupMenu = dynamic_cast<TPopupMenu*>(form_.FindComponent(popup));
-        if (!popupMenu)
-            Fail("", "the pop-up menu " + popup + " is not a TPopupMenu of this window");
-        form_.client_->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(form_.client_, &QWidget::customContextMenuRequested, form_.client_,
-                         [client = form_.client_, popupMenu](const QPoint& at) {
-                             popupMenu->Menu()->popup(client->mapToGlobal(at));
-                         });
-    }
+    own.menu = fields.TextOr("menu", "");
+    if (!own.menu.empty() && !dynamic_cast<TMainMenu*>(form_.FindComponent(own.menu)))
+        Fail("", "the menu bar " + own.menu + " is not a TMainMenu of this window");
+    own.popupMenu = fields.TextOr("popupMenu", "");
+    if (!own.popupMenu.empty() && !dynamic_cast<TPopupMenu*>(form_.FindComponent(own.popupMenu)))
+        Fail("", "the pop-up menu " + own.popupMenu + " is not a TPopupMenu of this window");
 
     const int width = fields.Number("width");
     const int height = fields.Number("height");
-    if (width <= kFrameWidth || height <= kFrameHeight + menuHeight)
+    if (width <= kFrameWidth || height <= kFrameHeight + (own.menu.empty() ? 0 : kMenuBarHeight))
         Fail("", "the window is too small for its frame");
-    window_.move(fields.Number("left"), fields.Number("top"));
-    window_.resize(width - kFrameWidth, height - kFrameHeight);
-    Finish();
+    own.outer = QRect(fields.Number("left"), fields.Number("top"), width, height);
 }
 
 void FormBuilder::Add(std::unique_ptr<TObject> component, const std::string& kind)
@@ -264,7 +229,7 @@ void FormBuilder::Add(std::unique_ptr<TObject> component, const std::string& kin
     form_.components_.push_back(std::move(component));
 }
 
-void FormBuilder::BuildControl(const QJsonObject& control)
+void FormBuilder::ReadControl(const QJsonObject& control)
 {
     const QJsonValue nameValue = control.value(QLatin1String("name"));
     if (!nameValue.isString() || nameValue.toString().isEmpty())
@@ -274,7 +239,7 @@ void FormBuilder::BuildControl(const QJsonObject& control)
     const std::string kind = S(control.value(QLatin1String("kind")).toString());
 
     if (kind == "TMainMenu" || kind == "TPopupMenu") {
-        BuildMenu(control, name, kind);
+        ReadMenu(control, name, kind);
         return;
     }
 
@@ -293,76 +258,55 @@ void FormBuilder::BuildControl(const QJsonObject& control)
     allowed.insert(kindFields->second.begin(), kindFields->second.end());
     Fields fields(control, where, allowed);
 
-    QWidget* parent = form_.client_;
+    TForm* form = &form_;
     std::unique_ptr<TControl> made;
     TNotifyEvent* event = nullptr;
     if (kind == "TButton") {
-        auto button = std::make_unique<TButton>(name, parent);
-        button->SetCaption(fields.Text("caption"));
+        auto button = std::make_unique<TButton>(name, form, fields.Text("caption"));
         event = &button->OnClick;
         made = std::move(button);
     } else if (kind == "TRadioGroup") {
-        auto group = std::make_unique<TRadioGroup>(name, parent);
-        group->SetCaption(fields.Text("caption"));
-        group->SetItems(fields.Texts("items"));
-        group->SetColumns(fields.NumberOr("columns", 1));
+        auto group = std::make_unique<TRadioGroup>(name, form, fields.Text("caption"), fields.Texts("items"),
+                                                   fields.NumberOr("columns", 1));
         event = &group->OnClick;
         made = std::move(group);
     } else if (kind == "TMemo") {
-        auto memo = std::make_unique<TMemo>(name, parent);
-        const std::string path = fields.Text("lines");
-        QFile file(root_ + QLatin1Char('/') + Q(path));
-        if (!file.open(QIODevice::ReadOnly))
-            Fail(name, "the text " + path + " is missing");
-        memo->SetLines(LinesOf(file.readAll()));
-        memo->SetScrollBars(ScrollStyleOf(fields.TextOr("scrollBars", "ssNone"), where));
-        made = std::move(memo);
+        const TScrollStyle scrollBars = ScrollStyleOf(fields.TextOr("scrollBars", "ssNone"), where);
+        made = std::make_unique<TMemo>(name, form, File(fields.Text("lines"), name, "text"), scrollBars);
     } else if (kind == "TLabel") {
-        auto label = std::make_unique<TLabel>(name, parent);
-        made = std::move(label);
+        made = std::make_unique<TLabel>(name, form, fields.Text("caption"));
     } else if (kind == "TEdit") {
-        auto edit = std::make_unique<TEdit>(name, parent);
-        edit->SetText(fields.TextOr("text", ""));
-        made = std::move(edit);
+        made = std::make_unique<TEdit>(name, form, fields.TextOr("text", ""));
     } else {
-        auto image = std::make_unique<TImage>(name, parent);
         const std::string path = fields.Text("picture");
-        QFile file(root_ + QLatin1Char('/') + Q(path));
-        if (!file.open(QIODevice::ReadOnly))
-            Fail(name, "the picture " + path + " is missing");
+        QByteArray jpeg = File(path, name, "picture");
+        QSize size;
         std::string error;
-        const QImage picture = DecodeJpeg(file.readAll(), &error);
-        if (picture.isNull())
+        if (!CheckJpeg(jpeg, &size, &error))
             Fail(name, "the picture " + path + " is broken: " + error);
-        image->SetPicture(picture);
-        image->SetStretch(fields.Flag("stretch", false));
-        made = std::move(image);
+        made = std::make_unique<TImage>(name, form, std::move(jpeg), fields.Flag("stretch", false));
     }
 
-    QWidget* widget = made->Widget();
     if (fields.Has("font"))
-        widget->setFont(FontOf(fields.Object("font"), where));
+        made->font_ = FontOf(fields.Object("font"), where);
     const int width = fields.Number("width");
     const int height = fields.Number("height");
     if (width < 0 || height < 0)
         Fail(name, "width and height must not be negative");
-    made->SetBounds(fields.Number("left"), fields.Number("top"), width, height);
-    if (auto* label = dynamic_cast<TLabel*>(made.get()))
-        label->SetCaption(fields.Text("caption"));
-    widget->setVisible(fields.Flag("visible", true));
-    widget->setProperty("tabOrder", fields.NumberOr("tabOrder", -1));
+    made->bounds_ = QRect(fields.Number("left"), fields.Number("top"), width, height);
+    made->visible_ = fields.Flag("visible", true);
+    made->tabOrder_ = fields.NumberOr("tabOrder", -1);
     if (event && fields.Has("onClick"))
         form_.pending_.push_back({name, fields.Text("onClick"), event});
     Add(std::move(made), kind);
 }
 
-void FormBuilder::BuildMenu(const QJsonObject& menu, const std::string& name, const std::string& kind)
+void FormBuilder::ReadMenu(const QJsonObject& menu, const std::string& name, const std::string& kind)
 {
     const std::string where = formName_ + ": " + name;
     Fields fields(menu, where, {"name", "kind", "items"});
-    QWidget* owner = form_.window_.get();
-    std::unique_ptr<TObject> made;
     std::vector<std::unique_ptr<TMenuItem>> items;
+    std::vector<TMenuItem*> itemList;
     for (const QJsonValue& value : fields.Objects("items")) {
         const QJsonObject itemObject = value.toObject();
         const QJsonValue itemName = itemObject.value(QLatin1String("name"));
@@ -370,52 +314,16 @@ void FormBuilder::BuildMenu(const QJsonObject& menu, const std::string& name, co
             Fail(name, "a menu item without a name");
         const std::string itemWhere = formName_ + ": " + S(itemName.toString());
         Fields item(itemObject, itemWhere, {"name", "caption", "onClick"});
-        auto menuItem = std::make_unique<TMenuItem>(S(itemName.toString()), owner);
-        menuItem->SetCaption(item.Text("caption"));
+        auto menuItem = std::make_unique<TMenuItem>(S(itemName.toString()), item.Text("caption"));
         if (item.Has("onClick"))
             form_.pending_.push_back({menuItem->Name(), item.Text("onClick"), &menuItem->OnClick});
+        itemList.push_back(menuItem.get());
         items.push_back(std::move(menuItem));
     }
-    if (kind == "TMainMenu") {
-        auto mainMenu = std::make_unique<TMainMenu>(name, new QMenuBar(owner));
-        for (auto& item : items)
-            mainMenu->Add(item.get());
-        made = std::move(mainMenu);
-    } else {
-        auto popup = std::make_unique<TPopupMenu>(name, owner);
-        for (auto& item : items)
-            popup->Add(item.get());
-        made = std::move(popup);
-    }
-    Add(std::move(made), kind);
+    if (kind == "TMainMenu")
+        Add(std::make_unique<TMainMenu>(name, &form_, itemList), kind);
+    else
+        Add(std::make_unique<TPopupMenu>(name, &form_, itemList), kind);
     for (auto& item : items)
         Add(std::move(item), "TMenuItem");
-}
-
-void FormBuilder::Finish()
-{
-    // Pictures and labels lie beneath every windowed control, pictures among
-    // themselves in stored order; the keyboard walks the stored tab order.
-    std::vector<TControl*> graphics;
-    std::vector<TControl*> focusable;
-    for (const auto& component : form_.components_) {
-        auto* control = dynamic_cast<TControl*>(component.get());
-        if (!control)
-            continue;
-        if (dynamic_cast<TImage*>(control) || dynamic_cast<TLabel*>(control))
-            graphics.push_back(control);
-        else
-            focusable.push_back(control);
-    }
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-        (*it)->Widget()->lower();
-    std::stable_sort(focusable.begin(), focusable.end(), [](TControl* a, TControl* b) {
-        return a->Widget()->property("tabOrder").toInt() < b->Widget()->property("tabOrder").toInt();
-    });
-    for (size_t i = 1; i < focusable.size(); ++i)
-        QWidget::setTabOrder(focusable[i - 1]->Widget(), focusable[i]->Widget());
-    // The first control in tab order has the focus when the window opens.
-    if (!focusable.empty())
-        focusable.front()->Widget()->setFocus();
-    form_.scroller_->FitContents();
 }

@@ -10,20 +10,22 @@ class TObject;
 class QByteArray;
 class QWidget;
 
-// Turns a window definition (JSON) into the form's window and controls. Any
-// fault throws FormError naming the window and the control.
+// Reads a window definition (JSON) into the form's controls. Any fault
+// throws FormError naming the window and the control.
 class FormBuilder {
   public:
     FormBuilder(TForm& form, QString contentRoot);
 
-    void Build(const QByteArray& definition);
+    // Reads and checks the whole definition and makes the form's controls,
+    // without their widgets.
+    void Read(const QByteArray& definition);
 
   private:
-    void BuildWindow(const QJsonObject& window);
-    void BuildControl(const QJsonObject& control);
-    void BuildMenu(const QJsonObject& menu, const std::string& name, const std::string& kind);
-    void Finish();
+    void ReadWindow(const QJsonObject& window);
+    void ReadControl(const QJsonObject& control);
+    void ReadMenu(const QJsonObject& menu, const std::string& name, const std::string& kind);
     void Add(std::unique_ptr<TObject> component, const std::string& kind);
+    QByteArray File(const std::string& path, const std::string& control, const char* what) const;
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
 
     TForm& form_;

@@ -5,6 +5,12 @@
 
 #include <functional>
 
+// A stored outer size includes a frame of 4-pixel borders and a 19-pixel title
+// bar, and a 19-pixel menu bar where the window has one.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+constexpr int kMenuBarHeight = 19;
+
 // The top-level widget of a window: asks its form what closing means.
 class FormWindow : public QWidget {
   public:

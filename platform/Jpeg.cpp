@@ -64,7 +64,49 @@ bool Decode(const QByteArray& data, QImage* image, ErrorManager* manager)
     return true;
 }
 
+// Reads the header only; holds no object with a destructor either.
+bool ReadHeader(const QByteArray& data, QSize* size, ErrorManager* manager)
+{
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&manager->base);
+    manager->base.error_exit = OnError;
+    manager->base.emit_message = OnMessage;
+    if (setjmp(manager->escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    *size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 } // namespace
+
+bool CheckJpeg(const QByteArray& data, QSize* size, std::string* error)
+{
+    if (data.isEmpty()) {
+        *error = "empty file";
+        return false;
+    }
+    ErrorManager manager{};
+    if (!ReadHeader(data, size, &manager)) {
+        *error = manager.message;
+        return false;
+    }
+    if (static_cast<long long>(size->width()) * size->height() > 16'000'000) {
+        *error = "picture too large";
+        return false;
+    }
+    if (!data.endsWith("\xFF\xD9")) {
+        *error = "the picture is cut short (no end-of-image marker)";
+        return false;
+    }
+    return true;
+}
 
 QImage DecodeJpeg(const QByteArray& data, std::string* error)
 {

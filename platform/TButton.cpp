@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace {
+
 // A push button that Enter presses as well as Space, as on the classic desktop.
 class ButtonWidget : public QPushButton {
   public:
@@ -21,24 +23,34 @@ class ButtonWidget : public QPushButton {
     }
 };
 
-TButton::TButton(std::string name, QWidget* parent)
-    : TControl(name, new ButtonWidget(parent)), button_(static_cast<ButtonWidget*>(Widget()))
+} // namespace
+
+TButton::TButton(std::string name, TForm* form, std::string caption)
+    : TControl(std::move(name), form), caption_(std::move(caption))
 {
-    button_->setAutoDefault(false);
-    button_->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+}
+
+QWidget* TButton::CreateWidget(QWidget* parent)
+{
+    auto* button = new ButtonWidget(ForMnemonicWidget(caption_), parent);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
         if (OnClick)
             OnClick(this);
     });
+    return button;
 }
+
+QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
 
 std::string TButton::Caption() const
 {
-    QString text = button_->text();
+    QString text = Button()->text();
     text.replace(QLatin1String("&&"), QLatin1String("&"));
     return S(text);
 }
 
-void TButton::SetCaption(const std::string& caption) { button_->setText(ForMnemonicWidget(caption)); }
+void TButton::SetCaption(const std::string& caption) { Button()->setText(ForMnemonicWidget(caption)); }
 
-void TButton::Click() { button_->click(); }
+void TButton::Click() { Button()->click(); }

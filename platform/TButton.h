@@ -2,12 +2,11 @@
 
 #include "TControl.h"
 
-class QWidget;
-class ButtonWidget;
+class QPushButton;
 
 class TButton : public TControl {
   public:
-    TButton(std::string name, QWidget* parent);
+    TButton(std::string name, TForm* form, std::string caption);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -17,6 +16,10 @@ class TButton : public TControl {
 
     TNotifyEvent OnClick;
 
+  protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
   private:
-    ButtonWidget* button_;
+    QPushButton* Button() const;
+    std::string caption_; // until the widget exists
 };

@@ -1,16 +1,34 @@
 #include "TControl.h"
 
+#include "TForm.h"
+
 #include <QWidget>
 
-TControl::TControl(std::string name, QWidget* widget) : TObject(std::move(name)), widget_(widget) {}
+TControl::TControl(std::string name, TForm* form) : TObject(std::move(name)), form_(form) {}
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+QWidget* TControl::Widget() const
+{
+    if (!widget_)
+        form_->Realize();
+    return widget_;
+}
 
-void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+void TControl::Realize(QWidget* parent)
+{
+    widget_ = CreateWidget(parent);
+    if (font_)
+        widget_->setFont(*font_);
+    SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
+    widget_->setVisible(visible_);
+}
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
+int TControl::Left() const { return Widget()->x(); }
+int TControl::Top() const { return Widget()->y(); }
+int TControl::Width() const { return Widget()->width(); }
+int TControl::Height() const { return Widget()->height(); }
 
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+void TControl::SetBounds(int left, int top, int width, int height) { Widget()->setGeometry(left, top, width, height); }
+
+bool TControl::Visible() const { return !Widget()->isHidden(); }
+
+void TControl::SetVisible(bool visible) { Widget()->setVisible(visible); }

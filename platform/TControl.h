@@ -2,13 +2,18 @@
 
 #include "TObject.h"
 
-class QWidget;
+#include <QFont>
+#include <QRect>
+#include <optional>
 
-// A control placed on a window's client area; the Qt widget it owns holds all
-// of its state.
+class QWidget;
+class TForm;
+
+// A control placed on a window's client area. Its widget is made when its
+// window is first needed; from then on the widget holds all of its state.
 class TControl : public TObject {
   public:
-    TControl(std::string name, QWidget* widget);
+    TControl(std::string name, TForm* form);
 
     int Left() const;
     int Top() const;
@@ -20,8 +25,23 @@ class TControl : public TObject {
     bool Visible() const;
     void SetVisible(bool visible);
 
-    QWidget* Widget() const { return widget_; }
+    // The widget; asking for it builds the control's window.
+    QWidget* Widget() const;
+
+  protected:
+    // Makes the widget under parent from the control's definition.
+    virtual QWidget* CreateWidget(QWidget* parent) = 0;
 
   private:
-    QWidget* widget_;
+    friend class TForm;
+    friend class FormBuilder;
+    void Realize(QWidget* parent);
+
+    TForm* form_;
+    QWidget* widget_ = nullptr;
+    // The definition's place and settings, until the widget exists.
+    QRect bounds_;
+    bool visible_ = true;
+    int tabOrder_ = -1;
+    std::optional<QFont> font_;
 };

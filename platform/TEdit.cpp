@@ -4,11 +4,14 @@
 
 #include <QLineEdit>
 
-TEdit::TEdit(std::string name, QWidget* parent)
-    : TControl(name, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
+TEdit::TEdit(std::string name, TForm* form, std::string text) : TControl(std::move(name), form), text_(std::move(text))
 {
 }
 
-std::string TEdit::Text() const { return S(edit_->text()); }
+QWidget* TEdit::CreateWidget(QWidget* parent) { return new QLineEdit(Q(text_), parent); }
 
-void TEdit::SetText(const std::string& text) { edit_->setText(Q(text)); }
+QLineEdit* TEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }
+
+std::string TEdit::Text() const { return S(Edit()->text()); }
+
+void TEdit::SetText(const std::string& text) { Edit()->setText(Q(text)); }

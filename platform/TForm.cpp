@@ -4,16 +4,19 @@
 #include "FormBuilder.h"
 #include "FormWindow.h"
 #include "PlainText.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMenu.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
-
-// The stored outer size includes a frame of 4-pixel borders and a 19-pixel
-// title bar: this is what they take from it.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 27;
 
 QByteArray EmbeddedDefinition(const std::string& name)
 {
@@ -27,33 +30,107 @@ QByteArray EmbeddedDefinition(const std::string& name)
 
 TForm::TForm(const std::string& definitionName) : TObject(definitionName)
 {
-    Build(EmbeddedDefinition(definitionName), QStringLiteral(":/content"));
+    Read(EmbeddedDefinition(definitionName), QStringLiteral(":/content"));
 }
 
-TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Build(definition, contentRoot); }
+TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Read(definition, contentRoot); }
 
 TForm::~TForm() = default;
 
-void TForm::Build(const QByteArray& definition, const QString& contentRoot)
+void TForm::Read(const QByteArray& definition, const QString& contentRoot)
 {
+    FormBuilder(*this, contentRoot).Read(definition);
+}
+
+void TForm::Realize()
+{
+    if (window_)
+        return;
     window_ = std::make_unique<FormWindow>();
     window_->onClose = [this] {
         if (Application && Application->MainForm() == this)
             QCoreApplication::quit();
     };
-    FormBuilder(*this, contentRoot).Build(definition);
+    window_->setWindowTitle(Q(definition_.caption));
+    window_->setFont(definition_.font);
+
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    scroller_ = new ClientArea(window_.get());
+    client_ = new QWidget;
+    for (QWidget* surface : {static_cast<QWidget*>(scroller_->viewport()), client_}) {
+        QPalette palette = surface->palette();
+        palette.setColor(QPalette::Window, definition_.color);
+        surface->setPalette(palette);
+        surface->setAutoFillBackground(true);
+    }
+    scroller_->setWidget(client_);
+
+    for (const auto& component : components_) {
+        if (auto* control = dynamic_cast<TControl*>(component.get())) {
+            control->Realize(client_);
+        } else if (auto* menu = dynamic_cast<TMainMenu*>(component.get())) {
+            QMenuBar* bar = menu->Create(window_.get());
+            bar->setFixedHeight(kMenuBarHeight);
+            if (menu->Name() == definition_.menu)
+                layout->addWidget(bar);
+            else
+                bar->hide();
+        } else if (auto* popup = dynamic_cast<TPopupMenu*>(component.get())) {
+            QMenu* shown = popup->Create(window_.get());
+            if (popup->Name() == definition_.popupMenu) {
+                client_->setContextMenuPolicy(Qt::CustomContextMenu);
+                QObject::connect(
+                    client_, &QWidget::customContextMenuRequested, client_,
+                    [client = client_, shown](const QPoint& at) { shown->popup(client->mapToGlobal(at)); });
+            }
+        }
+    }
+    layout->addWidget(scroller_);
+    Arrange();
+    const QRect& outer = definition_.outer;
+    window_->move(outer.x(), outer.y());
+    window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
 }
 
-std::string TForm::Caption() const { return S(window_->windowTitle()); }
+// Pictures and labels lie beneath every windowed control, pictures among
+// themselves in stored order; the keyboard walks the stored tab order.
+void TForm::Arrange()
+{
+    std::vector<TControl*> graphics;
+    std::vector<TControl*> focusable;
+    for (const auto& component : components_) {
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (!control)
+            continue;
+        if (dynamic_cast<TImage*>(control) || dynamic_cast<TLabel*>(control))
+            graphics.push_back(control);
+        else
+            focusable.push_back(control);
+    }
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        (*it)->widget_->lower();
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1]->widget_, focusable[i]->widget_);
+    // The first control in tab order has the focus when the window opens.
+    if (!focusable.empty())
+        focusable.front()->widget_->setFocus();
+    scroller_->FitContents();
+}
 
-int TForm::Left() const { return window_->x(); }
-int TForm::Top() const { return window_->y(); }
-int TForm::Width() const { return window_->width() + kFrameWidth; }
-int TForm::Height() const { return window_->height() + kFrameHeight; }
-int TForm::ClientWidth() const { return scroller_->viewport()->width(); }
-int TForm::ClientHeight() const { return scroller_->viewport()->height(); }
+std::string TForm::Caption() const { return S(Window()->windowTitle()); }
 
-bool TForm::Visible() const { return window_->isVisible(); }
+int TForm::Left() const { return Window()->x(); }
+int TForm::Top() const { return Window()->y(); }
+int TForm::Width() const { return Window()->width() + kFrameWidth; }
+int TForm::Height() const { return Window()->height() + kFrameHeight; }
+int TForm::ClientWidth() const { return Scroller()->viewport()->width(); }
+int TForm::ClientHeight() const { return Scroller()->viewport()->height(); }
+
+bool TForm::Visible() const { return window_ && window_->isVisible(); }
 
 void TForm::SetVisible(bool visible)
 {
@@ -65,15 +142,24 @@ void TForm::SetVisible(bool visible)
 
 void TForm::Show()
 {
-    if (window_->isVisible())
+    if (Visible())
         return;
+    Realize();
     window_->show();
     window_->activateWindow();
 }
 
-void TForm::Hide() { window_->hide(); }
+void TForm::Hide()
+{
+    if (window_)
+        window_->hide();
+}
 
-void TForm::Close() { window_->close(); }
+void TForm::Close()
+{
+    if (window_)
+        window_->close();
+}
 
 TObject* TForm::FindComponent(const std::string& name) const
 {
@@ -100,6 +186,20 @@ void TForm::Loaded()
     pending_.clear();
 }
 
-QWidget* TForm::Window() const { return window_.get(); }
+QWidget* TForm::Window() const
+{
+    const_cast<TForm*>(this)->Realize();
+    return window_.get();
+}
 
-QWidget* TForm::Client() const { return client_; }
+QWidget* TForm::Client() const
+{
+    const_cast<TForm*>(this)->Realize();
+    return client_;
+}
+
+ClientArea* TForm::Scroller() const
+{
+    const_cast<TForm*>(this)->Realize();
+    return scroller_;
+}

@@ -2,6 +2,9 @@
 
 #include "TObject.h"
 
+#include <QColor>
+#include <QFont>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +20,11 @@ class FormBuilder;
 // A window built from its definition. Derived window classes declare their
 // controls and handlers and bind them by name in their constructor; Loaded()
 // then checks that every handler the definition names exists.
+//
+// Constructing a window reads and checks its whole definition, texts and
+// pictures included; its widgets are made when the window is first needed
+// (shown, or one of its controls used), so that hidden windows cost little
+// until then.
 class TForm : public TObject {
   public:
     // Builds the window from the embedded definition of this name.
@@ -51,9 +59,13 @@ class TForm : public TObject {
     // Binds every event the definition names to its handler.
     void Loaded();
 
+    // Makes the window's widgets now, if they are not made yet.
+    void Realize();
+    bool Realized() const { return window_ != nullptr; }
+
     QWidget* Window() const;
     QWidget* Client() const;
-    ClientArea* Scroller() const { return scroller_; }
+    ClientArea* Scroller() const;
 
   protected:
     template <class T> void Bind(T*& field, const char* name)
@@ -77,12 +89,23 @@ class TForm : public TObject {
         std::string handler;
         TNotifyEvent* slot;
     };
+    // The window's own definition, until its widget exists.
+    struct WindowDefinition {
+        std::string caption;
+        QRect outer;
+        QColor color;
+        QFont font;
+        std::string menu;
+        std::string popupMenu;
+    };
 
-    void Build(const QByteArray& definition, const QString& contentRoot);
+    void Read(const QByteArray& definition, const QString& contentRoot);
+    void Arrange();
 
     std::unique_ptr<FormWindow> window_;
     ClientArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    WindowDefinition definition_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject*> byName_;
     std::map<std::string, TNotifyEvent> handlers_;

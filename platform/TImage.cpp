@@ -1,48 +1,82 @@
 #include "TImage.h"
 
+#include "Jpeg.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
+
+#include <iostream>
 
 class ImageWidget : public QWidget {
   public:
-    using QWidget::QWidget;
+    ImageWidget(QByteArray compressed, bool stretched, QWidget* parent)
+        : QWidget(parent), jpeg(std::move(compressed)), stretch(stretched)
+    {
+    }
 
+    QByteArray jpeg;
     QImage picture;
-    bool stretch = false;
+    bool stretch;
+    // The picture as last painted: scaled to the frame once, not per paint.
+    QPixmap painted;
+
+    const QImage& Decoded()
+    {
+        if (picture.isNull() && !jpeg.isEmpty()) {
+            std::string error;
+            picture = DecodeJpeg(jpeg, &error);
+            if (picture.isNull())
+                std::cerr << "matematika: a picture cannot be shown: " << error << std::endl;
+            jpeg.clear();
+        }
+        return picture;
+    }
+
+    const QPixmap& Prepared()
+    {
+        const QImage& shown = Decoded();
+        const QSize wanted = stretch ? size() : shown.size();
+        if (!shown.isNull() && painted.size() != wanted)
+            painted = QPixmap::fromImage(stretch ? shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                                 : shown);
+        return painted;
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (picture.isNull())
+        const QImage& shown = Decoded();
+        if (shown.isNull())
             return;
-        QPainter painter(this);
-        if (stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), picture);
-        } else {
-            painter.drawImage(0, 0, picture);
-        }
+        QPainter(this).drawPixmap(0, 0, Prepared());
     }
 };
 
-TImage::TImage(std::string name, QWidget* parent)
-    : TControl(name, new ImageWidget(parent)), frame_(static_cast<ImageWidget*>(Widget()))
+TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
+    : TControl(std::move(name), form), jpeg_(std::move(jpeg)), stretch_(stretch)
 {
 }
 
-bool TImage::Stretch() const { return frame_->stretch; }
+QWidget* TImage::CreateWidget(QWidget* parent)
+{
+    auto* frame = new ImageWidget(jpeg_, stretch_, parent);
+    jpeg_.clear();
+    return frame;
+}
+
+ImageWidget* TImage::Frame() const { return static_cast<ImageWidget*>(Widget()); }
+
+bool TImage::Stretch() const { return Frame()->stretch; }
 
 void TImage::SetStretch(bool stretch)
 {
-    frame_->stretch = stretch;
-    frame_->update();
+    Frame()->stretch = stretch;
+    Frame()->painted = QPixmap();
+    Frame()->update();
 }
 
-const QImage& TImage::Picture() const { return frame_->picture; }
+const QImage& TImage::Picture() const { return Frame()->Decoded(); }
 
-void TImage::SetPicture(const QImage& picture)
-{
-    frame_->picture = picture;
-    frame_->update();
-}
+void TImage::PreparePicture() { Frame()->Prepared(); }

@@ -4,18 +4,33 @@
 
 #include <QLabel>
 
-TLabel::TLabel(std::string name, QWidget* parent)
-    : TControl(name, new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
+TLabel::TLabel(std::string name, TForm* form, std::string caption)
+    : TControl(std::move(name), form), caption_(std::move(caption))
 {
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setMargin(0);
 }
 
-std::string TLabel::Caption() const { return S(label_->text()); }
+QWidget* TLabel::CreateWidget(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(0);
+    label->setText(Q(caption_));
+    return label;
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    Label()->adjustSize();
+}
+
+QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
+
+std::string TLabel::Caption() const { return S(Label()->text()); }
 
 void TLabel::SetCaption(const std::string& caption)
 {
-    label_->setText(Q(caption));
-    label_->adjustSize();
+    Label()->setText(Q(caption));
+    Label()->adjustSize();
 }

@@ -3,16 +3,22 @@
 #include "TControl.h"
 
 class QLabel;
-class QWidget;
 
 // A caption painted on the window; sizes itself to its text.
 class TLabel : public TControl {
   public:
-    TLabel(std::string name, QWidget* parent);
+    TLabel(std::string name, TForm* form, std::string caption);
+
+    // The label keeps its place and takes the size of its caption.
+    void SetBounds(int left, int top, int width, int height) override;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
+  protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
   private:
-    QLabel* label_;
+    QLabel* Label() const;
+    std::string caption_; // until the widget exists
 };

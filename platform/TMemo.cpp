@@ -27,23 +27,44 @@ class MemoWidget : public QPlainTextEdit {
     }
 };
 
+void ApplyScrollBars(QPlainTextEdit* edit, TScrollStyle style)
+{
+    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
+    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
 } // namespace
 
-TMemo::TMemo(std::string name, QWidget* parent)
-    : TControl(name, new MemoWidget(parent)), edit_(static_cast<QPlainTextEdit*>(Widget()))
+TMemo::TMemo(std::string name, TForm* form, QByteArray text, TScrollStyle scrollBars)
+    : TControl(std::move(name), form), text_(std::move(text)), scrollBars_(scrollBars)
 {
-    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    edit_->setTabChangesFocus(true);
-    edit_->setFrameShape(QFrame::StyledPanel);
-    KeepTabStops(edit_);
-    SetScrollBars(TScrollStyle::ssNone);
 }
+
+QWidget* TMemo::CreateWidget(QWidget* parent)
+{
+    auto* edit = new MemoWidget(parent);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit->setTabChangesFocus(true);
+    edit->setFrameShape(QFrame::StyledPanel);
+    KeepTabStops(edit);
+    QString text = QString::fromUtf8(text_);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    edit->setPlainText(text);
+    text_.clear();
+    ApplyScrollBars(edit, scrollBars_);
+    return edit;
+}
+
+QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
 
 std::vector<std::string> TMemo::Lines() const
 {
     std::vector<std::string> lines;
-    const QStringList parts = edit_->toPlainText().split(QLatin1Char('\n'));
+    const QStringList parts = Editor()->toPlainText().split(QLatin1Char('\n'));
     for (const QString& line : parts)
         lines.push_back(S(line));
     return lines;
@@ -54,13 +75,13 @@ void TMemo::SetLines(const std::vector<std::string>& lines)
     QStringList parts;
     for (const std::string& line : lines)
         parts << Q(line);
-    edit_->setPlainText(parts.join(QLatin1Char('\n')));
+    Editor()->setPlainText(parts.join(QLatin1Char('\n')));
 }
 
 TScrollStyle TMemo::ScrollBars() const
 {
-    const bool vertical = edit_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    const bool horizontal = edit_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool vertical = Editor()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool horizontal = Editor()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     if (vertical && horizontal)
         return TScrollStyle::ssBoth;
     if (vertical)
@@ -68,10 +89,4 @@ TScrollStyle TMemo::ScrollBars() const
     return horizontal ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone;
 }
 
-void TMemo::SetScrollBars(TScrollStyle style)
-{
-    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
-    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
-    edit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
+void TMemo::SetScrollBars(TScrollStyle style) { ApplyScrollBars(Editor(), style); }

@@ -2,10 +2,10 @@
 
 #include "TControl.h"
 
+#include <QByteArray>
 #include <vector>
 
 class QPlainTextEdit;
-class QWidget;
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -13,7 +13,8 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // blanks, and stays editable.
 class TMemo : public TControl {
   public:
-    TMemo(std::string name, QWidget* parent);
+    // text: the stored lines, UTF-8, each ended by a line feed.
+    TMemo(std::string name, TForm* form, QByteArray text, TScrollStyle scrollBars);
 
     std::vector<std::string> Lines() const;
     void SetLines(const std::vector<std::string>& lines);
@@ -21,8 +22,13 @@ class TMemo : public TControl {
     TScrollStyle ScrollBars() const;
     void SetScrollBars(TScrollStyle style);
 
-    QPlainTextEdit* Editor() const { return edit_; }
+    QPlainTextEdit* Editor() const;
+
+  protected:
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
-    QPlainTextEdit* edit_;
+    // The definition, until the widget exists.
+    QByteArray text_;
+    TScrollStyle scrollBars_;
 };

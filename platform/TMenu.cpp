@@ -1,18 +1,22 @@
 #include "TMenu.h"
 
 #include "PlainText.h"
+#include "TForm.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-TMenuItem::TMenuItem(std::string name, QWidget* owner) : TObject(std::move(name)), action_(new QAction(owner))
+TMenuItem::TMenuItem(std::string name, const std::string& caption)
+    : TObject(std::move(name)), action_(std::make_unique<QAction>(ForMnemonicWidget(caption)))
 {
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
+    QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
         if (OnClick)
             OnClick(this);
     });
 }
+
+TMenuItem::~TMenuItem() = default;
 
 std::string TMenuItem::Caption() const
 {
@@ -25,18 +29,40 @@ void TMenuItem::SetCaption(const std::string& caption) { action_->setText(ForMne
 
 void TMenuItem::Click() { action_->trigger(); }
 
-TMainMenu::TMainMenu(std::string name, QMenuBar* bar) : TObject(std::move(name)), bar_(bar) {}
-
-void TMainMenu::Add(TMenuItem* item)
+TMainMenu::TMainMenu(std::string name, TForm* form, std::vector<TMenuItem*> items)
+    : TObject(std::move(name)), form_(form), items_(std::move(items))
 {
-    bar_->addAction(item->Action());
-    items_.push_back(item);
 }
 
-TPopupMenu::TPopupMenu(std::string name, QWidget* owner) : TObject(std::move(name)), menu_(new QMenu(owner)) {}
-
-void TPopupMenu::Add(TMenuItem* item)
+QMenuBar* TMainMenu::Create(QWidget* window)
 {
-    menu_->addAction(item->Action());
-    items_.push_back(item);
+    bar_ = new QMenuBar(window);
+    for (TMenuItem* item : items_)
+        bar_->addAction(item->Action());
+    return bar_;
+}
+
+QMenuBar* TMainMenu::Bar() const
+{
+    form_->Realize();
+    return bar_;
+}
+
+TPopupMenu::TPopupMenu(std::string name, TForm* form, std::vector<TMenuItem*> items)
+    : TObject(std::move(name)), form_(form), items_(std::move(items))
+{
+}
+
+QMenu* TPopupMenu::Create(QWidget* window)
+{
+    menu_ = new QMenu(window);
+    for (TMenuItem* item : items_)
+        menu_->addAction(item->Action());
+    return menu_;
+}
+
+QMenu* TPopupMenu::Menu() const
+{
+    form_->Realize();
+    return menu_;
 }

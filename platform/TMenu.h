@@ -2,16 +2,19 @@
 
 #include "TObject.h"
 
+#include <memory>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class TForm;
 
 class TMenuItem : public TObject {
   public:
-    TMenuItem(std::string name, QWidget* owner);
+    TMenuItem(std::string name, const std::string& caption);
+    ~TMenuItem() override;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -19,37 +22,45 @@ class TMenuItem : public TObject {
     // Chooses the item as the pupil would.
     void Click();
 
-    QAction* Action() const { return action_; }
+    QAction* Action() const { return action_.get(); }
 
     TNotifyEvent OnClick;
 
   private:
-    QAction* action_;
+    std::unique_ptr<QAction> action_;
 };
 
 // A menu bar whose items stand directly on the bar, without drop-down lists.
 class TMainMenu : public TObject {
   public:
-    TMainMenu(std::string name, QMenuBar* bar);
+    TMainMenu(std::string name, TForm* form, std::vector<TMenuItem*> items);
 
-    void Add(TMenuItem* item);
     const std::vector<TMenuItem*>& Items() const { return items_; }
-    QMenuBar* Bar() const { return bar_; }
+    // The bar; asking for it builds the window.
+    QMenuBar* Bar() const;
 
   private:
-    QMenuBar* bar_;
+    friend class TForm;
+    QMenuBar* Create(QWidget* window);
+
+    TForm* form_;
     std::vector<TMenuItem*> items_;
+    QMenuBar* bar_ = nullptr;
 };
 
 class TPopupMenu : public TObject {
   public:
-    TPopupMenu(std::string name, QWidget* owner);
+    TPopupMenu(std::string name, TForm* form, std::vector<TMenuItem*> items);
 
-    void Add(TMenuItem* item);
     const std::vector<TMenuItem*>& Items() const { return items_; }
-    QMenu* Menu() const { return menu_; }
+    // The menu; asking for it builds the window.
+    QMenu* Menu() const;
 
   private:
-    QMenu* menu_;
+    friend class TForm;
+    QMenu* Create(QWidget* window);
+
+    TForm* form_;
     std::vector<TMenuItem*> items_;
+    QMenu* menu_ = nullptr;
 };

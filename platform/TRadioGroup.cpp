@@ -23,7 +23,24 @@ class RadioGroupWidget : public QGroupBox {
     using QGroupBox::QGroupBox;
 
     int columns = 1;
+    QButtonGroup* group = nullptr;
     std::vector<QRadioButton*> buttons;
+
+    void SetOptions(const std::vector<std::string>& items)
+    {
+        for (QRadioButton* button : buttons) {
+            group->removeButton(button);
+            delete button;
+        }
+        buttons.clear();
+        for (const std::string& item : items) {
+            auto* button = new QRadioButton(ForMnemonicWidget(item), this);
+            group->addButton(button, static_cast<int>(buttons.size()));
+            buttons.push_back(button);
+            button->show();
+        }
+        Arrange();
+    }
 
     void Arrange()
     {
@@ -54,72 +71,70 @@ class RadioGroupWidget : public QGroupBox {
     }
 };
 
-TRadioGroup::TRadioGroup(std::string name, QWidget* parent)
-    : TControl(name, new RadioGroupWidget(parent)), box_(static_cast<RadioGroupWidget*>(Widget())),
-      group_(new QButtonGroup(box_))
+TRadioGroup::TRadioGroup(std::string name, TForm* form, std::string caption, std::vector<std::string> items,
+                         int columns)
+    : TControl(std::move(name), form), caption_(std::move(caption)), items_(std::move(items)), columns_(columns)
 {
-    group_->setExclusive(true);
-    QObject::connect(group_, &QButtonGroup::idToggled, box_, [this](int, bool checked) {
+}
+
+QWidget* TRadioGroup::CreateWidget(QWidget* parent)
+{
+    auto* box = new RadioGroupWidget(ForMnemonicWidget(caption_), parent);
+    box->group = new QButtonGroup(box);
+    box->group->setExclusive(true);
+    QObject::connect(box->group, &QButtonGroup::idToggled, box, [this](int, bool checked) {
         if (checked && !settingInCode_ && OnClick)
             OnClick(this);
     });
+    box->columns = std::max(1, columns_);
+    box->SetOptions(items_);
+    return box;
 }
 
-std::string TRadioGroup::Caption() const { return S(Unescaped(box_->title())); }
-
-void TRadioGroup::SetCaption(const std::string& caption) { box_->setTitle(ForMnemonicWidget(caption)); }
-
-std::vector<std::string> TRadioGroup::Items() const
-{
-    std::vector<std::string> items;
-    for (const QRadioButton* button : box_->buttons)
-        items.push_back(S(Unescaped(button->text())));
-    return items;
-}
-
-void TRadioGroup::SetItems(const std::vector<std::string>& items)
-{
-    for (QRadioButton* button : box_->buttons) {
-        group_->removeButton(button);
-        delete button;
-    }
-    box_->buttons.clear();
-    for (const std::string& item : items) {
-        auto* button = new QRadioButton(ForMnemonicWidget(item), box_);
-        group_->addButton(button, static_cast<int>(box_->buttons.size()));
-        box_->buttons.push_back(button);
-        button->show();
-    }
-    box_->Arrange();
-}
+RadioGroupWidget* TRadioGroup::Box() const { return static_cast<RadioGroupWidget*>(Widget()); }
 
 void TRadioGroup::SetBounds(int left, int top, int width, int height)
 {
     TControl::SetBounds(left, top, width, height);
-    box_->Arrange();
+    Box()->Arrange();
 }
 
-int TRadioGroup::Columns() const { return box_->columns; }
+std::string TRadioGroup::Caption() const { return S(Unescaped(Box()->title())); }
+
+void TRadioGroup::SetCaption(const std::string& caption) { Box()->setTitle(ForMnemonicWidget(caption)); }
+
+std::vector<std::string> TRadioGroup::Items() const
+{
+    std::vector<std::string> items;
+    for (const QRadioButton* button : Box()->buttons)
+        items.push_back(S(Unescaped(button->text())));
+    return items;
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items) { Box()->SetOptions(items); }
+
+int TRadioGroup::Columns() const { return Box()->columns; }
 
 void TRadioGroup::SetColumns(int columns)
 {
-    box_->columns = std::max(1, columns);
-    box_->Arrange();
+    Box()->columns = std::max(1, columns);
+    Box()->Arrange();
 }
 
-int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+int TRadioGroup::ItemIndex() const { return Box()->group->checkedId(); }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    const int count = static_cast<int>(box_->buttons.size());
+    RadioGroupWidget* box = Box();
+    const int count = static_cast<int>(box->buttons.size());
     settingInCode_ = true;
     if (index >= 0 && index < count) {
-        box_->buttons[index]->setChecked(true);
-    } else if (QAbstractButton* checked = group_->checkedButton()) {
+        box->buttons[static_cast<size_t>(index)]->setChecked(true);
+    } else if (QAbstractButton* checked = box->group->checkedButton()) {
         // An exclusive group refuses to uncheck its last button.
-        group_->setExclusive(false);
+        box->group->setExclusive(false);
         checked->setChecked(false);
-        group_->setExclusive(true);
+        box->group->setExclusive(true);
     }
     settingInCode_ = false;
 }

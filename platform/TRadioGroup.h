@@ -5,22 +5,21 @@
 #include <vector>
 
 class QButtonGroup;
-class QWidget;
 class RadioGroupWidget;
 
 // A framed group of options of which at most one is chosen. Nothing is chosen
 // at first; the pupil can move the choice but never clear it, code can.
 class TRadioGroup : public TControl {
   public:
-    TRadioGroup(std::string name, QWidget* parent);
+    TRadioGroup(std::string name, TForm* form, std::string caption, std::vector<std::string> items, int columns);
+
+    void SetBounds(int left, int top, int width, int height) override;
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
     std::vector<std::string> Items() const;
     void SetItems(const std::vector<std::string>& items);
-
-    void SetBounds(int left, int top, int width, int height) override;
 
     int Columns() const;
     void SetColumns(int columns);
@@ -32,8 +31,15 @@ class TRadioGroup : public TControl {
     // Raised when the pupil moves the choice to another option.
     TNotifyEvent OnClick;
 
+  protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
   private:
-    RadioGroupWidget* box_;
-    QButtonGroup* group_;
+    RadioGroupWidget* Box() const;
+
+    // The definition, until the widget exists.
+    std::string caption_;
+    std::vector<std::string> items_;
+    int columns_;
     bool settingInCode_ = false;
 };

@@ -38,14 +38,14 @@ topic "Алгебра" 10 1 19
 click_in "Алгебра" 300 60
 sleep 0.2
 xdotool key ctrl+Home
-xdotool type --delay 30 "Бележка: "
+xdotool type --delay 30 "Note: "
 sleep 0.2
 wmctrl -c "Алгебра"
 check "closed from its title bar" expect_titles "Математика"
 click_in "Математика" 96 56
 check "opened again" expect_titles "Математика" "Алгебра"
 note=$(first_line Алгебра)
-check "the typed note is still there ($note)" test "$note" = "Бележка: Рационални изрази"
+check "the typed note is still there ($note)" test "$note" = "Note: Рационални изрази"
 click_in "Алгебра" 22 9 # "Clear"
 sleep 0.3
 shot algebra-cleared

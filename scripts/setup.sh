@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what building (and, with "test", testing) needs from Debian's
+# Installs what building (and testing, or benchmarking) needs from Debian's
 # packages; does nothing when everything is there already.
-#   scripts/setup.sh [run|test]
+#   scripts/setup.sh [run|test|bench]
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
   fonts-dejavu-core)
-if [ "${1:-run}" = test ]; then
-  packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip)
-fi
+case "${1:-run}" in
+test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip) ;;
+bench) packages+=(xvfb python3 hyperfine) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
