@@ -8,14 +8,51 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <iostream>
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv))
+namespace {
+
+// While the toolkit starts, its complaints are held back: if it cannot start
+// (no display, say), the pupil's terminal gets one line instead of a trace of
+// the toolkit's attempts and an abort.
+std::vector<std::string>* heldBack = nullptr;
+
+void HoldBackStartMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    Application = this;
+    if (type != QtFatalMsg) {
+        if (heldBack)
+            heldBack->push_back(message.toStdString());
+        return;
+    }
+    std::string reason = message.toStdString();
+    reason = reason.substr(0, reason.find('\n'));
+    if (heldBack)
+        for (const std::string& earlier : *heldBack)
+            if (earlier.find("could not connect to display") != std::string::npos)
+                reason = "no display to show the windows on (" + earlier + ")";
+    std::cerr << "matematika: cannot start: " << reason << std::endl;
+    std::_Exit(1);
 }
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
+{
+    std::vector<std::string> messages;
+    heldBack = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldBackStartMessages);
+    auto toolkit = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    heldBack = nullptr;
+    for (const std::string& message : messages)
+        std::cerr << message << std::endl;
+    return toolkit;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)) { Application = this; }
 
 TApplication::~TApplication()
 {

@@ -1,0 +1,41 @@
+// Start-up as the program does it, in two situations the tests cannot set up
+// inside one process:
+//   startup_helper fonts    the program's windows; prints the face the main
+//                           window's buttons get and whether it has Cyrillic
+//   startup_helper broken   a window whose embedded picture is damaged
+#include "app/Program.h"
+#include "app/Unit1.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+class TBroken : public TForm {
+  public:
+    TBroken() : TForm("Broken") {}
+};
+
+TBroken* Broken = nullptr;
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    if (argc > 1 && std::strcmp(argv[1], "broken") == 0) {
+        Application->CreateForm(Form1);
+        Application->CreateForm(Broken);
+        return Application->Run();
+    }
+    CreateProgramForms();
+    const QString family = QFontInfo(Form1->Button1->Widget()->font()).family();
+    const bool cyrillic = QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+    std::printf("%s|%s\n", qPrintable(family), cyrillic ? "cyrillic" : "no-cyrillic");
+    return 0;
+}

@@ -1,0 +1,97 @@
+// Start-up that cannot go on says so in one line and exits non-zero; a
+// machine without the preferred face still shows Cyrillic, silently.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QStringList errors;
+};
+
+Outcome Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        return {-1, {}, {QStringLiteral("did not finish")}};
+    }
+    QStringList errors = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed(), errors};
+}
+
+QProcessEnvironment Quiet()
+{
+    static QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+} // namespace
+
+class Startup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void withoutADisplayItSaysSoOnce();
+    void aBrokenEmbeddedPictureStopsStartUp();
+    void withoutThePreferredFaceCyrillicStillShows();
+};
+
+void Startup::withoutADisplayItSaysSoOnce()
+{
+    QProcessEnvironment environment = Quiet();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Outcome outcome = Run(QStringLiteral(MATEMATIKA_PROGRAM), {}, environment);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errors.size(), 1);
+    QVERIFY2(outcome.errors.front().startsWith("matematika: cannot start: no display"),
+             qPrintable(outcome.errors.front()));
+}
+
+void Startup::aBrokenEmbeddedPictureStopsStartUp()
+{
+    QProcessEnvironment environment = Quiet();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Outcome outcome = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("broken")}, environment);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errors,
+             QStringList{"matematika: cannot start: Broken: Image1: the picture truncated.jpg is broken: the picture "
+                         "is cut short (no end-of-image marker)"});
+}
+
+void Startup::withoutThePreferredFaceCyrillicStillShows()
+{
+    // A font configuration that knows only DejaVu.
+    QTemporaryDir dir;
+    QFile config(dir.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                 "<dir>/usr/share/fonts/truetype/dejavu</dir>\n<cachedir>" +
+                 dir.filePath("cache").toUtf8() + "</cachedir>\n</fontconfig>\n");
+    config.close();
+    QProcessEnvironment environment = Quiet();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    const Outcome fallback = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("fonts")}, environment);
+    QCOMPARE(fallback.status, 0);
+    QVERIFY2(fallback.errors.isEmpty(), qPrintable(fallback.errors.join('\n')));
+    QVERIFY2(fallback.out.startsWith("DejaVu Sans") && fallback.out.endsWith("|cyrillic"), qPrintable(fallback.out));
+
+    // With the machine's own configuration the preferred face is used.
+    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
+    const Outcome preferred = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("fonts")}, environment);
+    QCOMPARE(preferred.out, QStringLiteral("Liberation Sans|cyrillic"));
+}
+
+QTEST_GUILESS_MAIN(Startup)
+#include "tst_startup.moc"
