@@ -87,6 +87,14 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
     QTest::newRow("menu item without caption")
         << window(R"({"name": "Menu1", "kind": "TMainMenu", "items": [{"name": "item1"}]})")
         << QStringList{"Test: item1", "\"caption\" is missing"};
+    QTest::newRow("name that is no name") << WindowJson({}).replace("\"name\": \"Test\"", "\"name\": \"Te st\"")
+                                          << QStringList{"window", "\"Te st\" is not a name"};
+    QTest::newRow("control characters in a name")
+        << window(QStringLiteral(
+               R"({"name": "A\u0000\u001fB", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1})"))
+        << QStringList{"Test: control #1", "\"A\\x00\\x1FB\" is not a name"};
+    QTest::newRow("handler that is no name")
+        << window(kButton.arg("do it")) << QStringList{"Test: Button1", "\"do it\" is not the name of a handler"};
     QTest::newRow("missing handler") << window(kButton.arg("Nowhere1Click"))
                                      << QStringList{"Test: Button1", "handler Nowhere1Click does not exist"};
     QTest::newRow("missing handler of a menu item")
@@ -149,6 +157,11 @@ void Loader::jpegDecoderReportsDamageInsteadOfEndingTheProcess_data()
     for (int i = 700; i < scrambled.size() - 2; ++i)
         scrambled[i] = char(0xFF);
     QTest::newRow("scrambled scan") << scrambled << QSize();
+    QByteArray huge = jpeg;
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    QVERIFY(frame > 0);
+    huge.replace(frame + 5, 4, QByteArray("\xFF\xF0\xFF\xF0", 4)); // 65520 x 65520
+    QTest::newRow("huge dimensions") << huge << QSize();
     QTest::newRow("PNG signature") << QByteArray("\x89PNG\r\n\x1a\n", 8) << QSize();
 }
 

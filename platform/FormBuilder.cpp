@@ -20,6 +20,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace {
@@ -118,6 +119,22 @@ class Fields {
     std::string where_;
 };
 
+// Names of windows, controls and handlers are identifiers, as in code.
+bool IsIdentifier(const std::string& name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return c == '_' || std::isalnum(c); });
+}
+
+std::string Handler(const Fields& fields, const std::string& where)
+{
+    const std::string handler = fields.Text("onClick");
+    if (!IsIdentifier(handler))
+        throw FormError(where + ": \"" + handler + "\" is not the name of a handler");
+    return handler;
+}
+
 QFont FontOf(const QJsonObject& font, const std::string& where)
 {
     Fields fields(font, where + ": font", {"name", "height", "bold", "charset"});
@@ -193,6 +210,8 @@ void FormBuilder::ReadWindow(const QJsonObject& window)
     const std::set<QString> properties = {"name",  "caption", "left", "top",       "width",   "height",
                                           "color", "font",    "menu", "popupMenu", "controls"};
     const std::string name = Fields(window, formName_, properties).Text("name");
+    if (!IsIdentifier(name))
+        Fail("", "the window's name \"" + name + "\" is not a name");
     if (!form_.Name().empty() && name != form_.Name())
         Fail("", "the definition is named \"" + name + "\"");
     form_.SetName(name);
@@ -235,6 +254,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     if (!nameValue.isString() || nameValue.toString().isEmpty())
         Fail("control #" + std::to_string(form_.components_.size() + 1), "property \"name\" must be a text");
     const std::string name = S(nameValue.toString());
+    if (!IsIdentifier(name))
+        Fail("control #" + std::to_string(form_.components_.size() + 1), "\"" + name + "\" is not a name");
     const std::string where = formName_ + ": " + name;
     const std::string kind = S(control.value(QLatin1String("kind")).toString());
 
@@ -297,7 +318,7 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     made->visible_ = fields.Flag("visible", true);
     made->tabOrder_ = fields.NumberOr("tabOrder", -1);
     if (event && fields.Has("onClick"))
-        form_.pending_.push_back({name, fields.Text("onClick"), event});
+        form_.pending_.push_back({name, Handler(fields, where), event});
     Add(std::move(made), kind);
 }
 
@@ -310,13 +331,13 @@ void FormBuilder::ReadMenu(const QJsonObject& menu, const std::string& name, con
     for (const QJsonValue& value : fields.Objects("items")) {
         const QJsonObject itemObject = value.toObject();
         const QJsonValue itemName = itemObject.value(QLatin1String("name"));
-        if (!itemName.isString() || itemName.toString().isEmpty())
+        if (!itemName.isString() || !IsIdentifier(S(itemName.toString())))
             Fail(name, "a menu item without a name");
         const std::string itemWhere = formName_ + ": " + S(itemName.toString());
         Fields item(itemObject, itemWhere, {"name", "caption", "onClick"});
         auto menuItem = std::make_unique<TMenuItem>(S(itemName.toString()), item.Text("caption"));
         if (item.Has("onClick"))
-            form_.pending_.push_back({menuItem->Name(), item.Text("onClick"), &menuItem->OnClick});
+            form_.pending_.push_back({menuItem->Name(), Handler(item, itemWhere), &menuItem->OnClick});
         itemList.push_back(menuItem.get());
         items.push_back(std::move(menuItem));
     }

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The largest picture we decode: far above any picture of ours, far below
+// what would exhaust memory.
+constexpr long long kMostPixels = 16'000'000;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
@@ -47,6 +51,11 @@ bool Decode(const QByteArray& data, QImage* image, ErrorManager* manager)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    if (static_cast<long long>(info.image_width) * info.image_height > kMostPixels) {
+        std::snprintf(manager->message, sizeof manager->message, "picture too large");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
@@ -97,7 +106,7 @@ bool CheckJpeg(const QByteArray& data, QSize* size, std::string* error)
         *error = manager.message;
         return false;
     }
-    if (static_cast<long long>(size->width()) * size->height() > 16'000'000) {
+    if (static_cast<long long>(size->width()) * size->height() > kMostPixels) {
         *error = "picture too large";
         return false;
     }

@@ -24,8 +24,26 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A window definition that cannot be turned into a window: the message names
-// the window and, where there is one, the control.
+// the window and, where there is one, the control. Control characters from the
+// definition are written as \xNN, so that the message stays one readable line.
 class FormError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit FormError(const std::string& message) : std::runtime_error(Printable(message)) {}
+
+  private:
+    static std::string Printable(const std::string& text)
+    {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string printable;
+        for (const unsigned char c : text) {
+            if (c < 0x20 || c == 0x7F) {
+                printable += "\\x";
+                printable += digits[c >> 4];
+                printable += digits[c & 15];
+            } else {
+                printable += static_cast<char>(c);
+            }
+        }
+        return printable;
+    }
 };

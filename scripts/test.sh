@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and
-# behaviour tests and the end-to-end tests on the release build, then the
-# unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# behaviour tests, the end-to-end tests and a leak check under valgrind on the
+# release build; the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then a minute of fuzzing for each fuzzer.
 # Exits non-zero if any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,4 +16,6 @@ cmake --build build/test -j "$jobs"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMATEMATIKA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 (cd build/sanitize && ctest --output-on-failure -L unit -j "$jobs")
+
+scripts/fuzz.sh 60
 echo "every test passed; screenshots in build/test/screenshots"
