@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
   fonts-dejavu-core)
 case "${1:-run}" in
-test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev) ;;
+test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils) ;;
 bench) packages+=(xvfb python3 hyperfine) ;;
 esac
 missing=()
