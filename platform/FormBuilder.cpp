@@ -264,7 +264,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         return;
     }
 
-    std::set<QString> allowed = {"name", "kind", "left", "top", "width", "height", "visible", "tabOrder", "font"};
+    std::set<QString> allowed = {"name",   "kind",    "left",     "top",  "width",
+                                 "height", "visible", "tabOrder", "font", "description"};
     const std::map<std::string, std::set<QString>> extra = {
         {"TButton", {"caption", "onClick"}},
         {"TRadioGroup", {"caption", "items", "columns", "onClick"}},
@@ -316,6 +317,7 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         Fail(name, "width and height must not be negative");
     made->bounds_ = QRect(fields.Number("left"), fields.Number("top"), width, height);
     made->visible_ = fields.Flag("visible", true);
+    made->description_ = fields.TextOr("description", "");
     made->tabOrder_ = fields.NumberOr("tabOrder", -1);
     if (event && fields.Has("onClick"))
         form_.pending_.push_back({name, Handler(fields, where), event});

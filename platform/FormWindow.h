@@ -13,6 +13,8 @@ constexpr int kMenuBarHeight = 19;
 
 // The top-level widget of a window: asks its form what closing means.
 class FormWindow : public QWidget {
+    Q_OBJECT
+
   public:
     FormWindow();
 
@@ -24,6 +26,8 @@ class FormWindow : public QWidget {
 
 // The client area: scroll bars appear while some control reaches past it.
 class ClientArea : public QScrollArea {
+    Q_OBJECT
+
   public:
     explicit ClientArea(QWidget* parent);
 

@@ -20,6 +20,8 @@ void TControl::Realize(QWidget* parent)
         widget_->setFont(*font_);
     SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
     widget_->setVisible(visible_);
+    if (!description_.empty())
+        widget_->setAccessibleName(QString::fromStdString(description_));
 }
 
 int TControl::Left() const { return Widget()->x(); }

@@ -44,4 +44,7 @@ class TControl : public TObject {
     bool visible_ = true;
     int tabOrder_ = -1;
     std::optional<QFont> font_;
+    // What a screen reader says of the control where its own text does not
+    // tell (pictures, fields).
+    std::string description_;
 };

@@ -2,6 +2,8 @@
 
 #include "Jpeg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +12,8 @@
 #include <iostream>
 
 class ImageWidget : public QWidget {
+    Q_OBJECT
+
   public:
     ImageWidget(QByteArray compressed, bool stretched, QWidget* parent)
         : QWidget(parent), jpeg(std::move(compressed)), stretch(stretched)
@@ -34,13 +38,18 @@ class ImageWidget : public QWidget {
         return picture;
     }
 
+    // The picture scaled smoothly to the frame (or to its own size) in device
+    // pixels, so that it stays smooth on a scaled screen.
     const QPixmap& Prepared()
     {
         const QImage& shown = Decoded();
-        const QSize wanted = stretch ? size() : shown.size();
-        if (!shown.isNull() && painted.size() != wanted)
-            painted = QPixmap::fromImage(stretch ? shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                                 : shown);
+        const qreal ratio = devicePixelRatioF();
+        const QSize wanted = (stretch ? size() : shown.size()) * ratio;
+        if (!shown.isNull() && (painted.size() != wanted || painted.devicePixelRatio() != ratio)) {
+            painted = QPixmap::fromImage(
+                shown.size() == wanted ? shown : shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painted.setDevicePixelRatio(ratio);
+        }
         return painted;
     }
 
@@ -54,6 +63,18 @@ class ImageWidget : public QWidget {
     }
 };
 
+namespace {
+
+// Pictures are graphics to a screen reader, named by their description.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ImageWidget") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
     : TControl(std::move(name), form), jpeg_(std::move(jpeg)), stretch_(stretch)
 {
@@ -61,6 +82,8 @@ TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
 
 QWidget* TImage::CreateWidget(QWidget* parent)
 {
+    static const bool installed = (QAccessible::installFactory(PictureAccessible), true);
+    (void)installed;
     auto* frame = new ImageWidget(jpeg_, stretch_, parent);
     jpeg_.clear();
     return frame;
@@ -80,3 +103,5 @@ void TImage::SetStretch(bool stretch)
 const QImage& TImage::Picture() const { return Frame()->Decoded(); }
 
 void TImage::PreparePicture() { Frame()->Prepared(); }
+
+#include "TImage.moc"

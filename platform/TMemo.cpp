@@ -54,6 +54,8 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     edit->setPlainText(text);
+    // A screen reader names the pane by its heading.
+    edit->setAccessibleName(text.section(QLatin1Char('\n'), 0, 0).trimmed());
     text_.clear();
     ApplyScrollBars(edit, scrollBars_);
     return edit;

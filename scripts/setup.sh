@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turb
   fonts-dejavu-core)
 case "${1:-run}" in
 test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
-  dpkg-dev lintian appstream desktop-file-utils) ;;
+  dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon) ;;
 bench) packages+=(xvfb python3 hyperfine) ;;
 esac
 missing=()
