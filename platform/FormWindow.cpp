@@ -1,26 +1,10 @@
 #include "FormWindow.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "Accessibility.h"
+
 #include <QCloseEvent>
 
-namespace {
-
-// To a screen reader every window is a window (a frame), not a bare pane.
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("FormWindow") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
-FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
-{
-    static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
-    (void)installed;
-}
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) { InstallAccessibleRoles(); }
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

@@ -1,9 +1,8 @@
 #include "TImage.h"
 
+#include "Accessibility.h"
 #include "Jpeg.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -63,18 +62,6 @@ class ImageWidget : public QWidget {
     }
 };
 
-namespace {
-
-// Pictures are graphics to a screen reader, named by their description.
-QAccessibleInterface* PictureAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ImageWidget") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
     : TControl(std::move(name), form), jpeg_(std::move(jpeg)), stretch_(stretch)
 {
@@ -82,8 +69,7 @@ TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
 
 QWidget* TImage::CreateWidget(QWidget* parent)
 {
-    static const bool installed = (QAccessible::installFactory(PictureAccessible), true);
-    (void)installed;
+    InstallAccessibleRoles();
     auto* frame = new ImageWidget(jpeg_, stretch_, parent);
     jpeg_.clear();
     return frame;
