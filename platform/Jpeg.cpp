@@ -35,46 +35,10 @@ void OnMessage(j_common_ptr info, int level)
         OnError(info);
 }
 
-// Runs libjpeg over the data into *image. Holds no object with a destructor,
-// so the error handler may jump back here. Returns false on failure.
-bool Decode(const QByteArray& data, QImage* image, ErrorManager* manager)
-{
-    jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&manager->base);
-    manager->base.error_exit = OnError;
-    manager->base.emit_message = OnMessage;
-    if (setjmp(manager->escape)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    if (static_cast<long long>(info.image_width) * info.image_height > kMostPixels) {
-        std::snprintf(manager->message, sizeof manager->message, "picture too large");
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    if (image->isNull()) {
-        std::snprintf(manager->message, sizeof manager->message, "picture too large");
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-// Reads the header only; holds no object with a destructor either.
-bool ReadHeader(const QByteArray& data, QSize* size, ErrorManager* manager)
+// Runs libjpeg over the data: reads the header into *size and, unless image
+// is null, decodes the picture into *image. Holds no object with a
+// destructor, so the error handler may jump back here. False on failure.
+bool Run(const QByteArray& data, QSize* size, QImage* image, ErrorManager* manager)
 {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&manager->base);
@@ -89,8 +53,28 @@ bool ReadHeader(const QByteArray& data, QSize* size, ErrorManager* manager)
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     *size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    bool decoded = true;
+    if (static_cast<long long>(info.image_width) * info.image_height > kMostPixels) {
+        std::snprintf(manager->message, sizeof manager->message, "picture too large");
+        decoded = false;
+    } else if (image) {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        *image =
+            QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+        if (image->isNull()) {
+            std::snprintf(manager->message, sizeof manager->message, "picture too large");
+            decoded = false;
+        }
+        while (decoded && info.output_scanline < info.output_height) {
+            JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        if (decoded)
+            jpeg_finish_decompress(&info);
+    }
     jpeg_destroy_decompress(&info);
-    return true;
+    return decoded;
 }
 
 } // namespace
@@ -102,12 +86,8 @@ bool CheckJpeg(const QByteArray& data, QSize* size, std::string* error)
         return false;
     }
     ErrorManager manager{};
-    if (!ReadHeader(data, size, &manager)) {
+    if (!Run(data, size, nullptr, &manager)) {
         *error = manager.message;
-        return false;
-    }
-    if (static_cast<long long>(size->width()) * size->height() > kMostPixels) {
-        *error = "picture too large";
         return false;
     }
     if (!data.endsWith("\xFF\xD9")) {
@@ -124,8 +104,9 @@ QImage DecodeJpeg(const QByteArray& data, std::string* error)
         return {};
     }
     QImage image;
+    QSize size;
     ErrorManager manager{};
-    if (!Decode(data, &image, &manager)) {
+    if (!Run(data, &size, &image, &manager)) {
         *error = manager.message;
         return {};
     }
