@@ -51,6 +51,4 @@ std::string TButton::Caption() const
     return S(text);
 }
 
-void TButton::SetCaption(const std::string& caption) { Button()->setText(ForMnemonicWidget(caption)); }
-
 void TButton::Click() { Button()->click(); }

@@ -9,7 +9,6 @@ class TButton : public TControl {
     TButton(std::string name, TForm* form, std::string caption);
 
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
     // Presses the button as the pupil would.
     void Click();

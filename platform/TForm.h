@@ -61,7 +61,6 @@ class TForm : public TObject {
 
     // Makes the window's widgets now, if they are not made yet.
     void Realize();
-    bool Realized() const { return window_ != nullptr; }
 
     QWidget* Window() const;
     QWidget* Client() const;

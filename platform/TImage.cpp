@@ -79,13 +79,6 @@ ImageWidget* TImage::Frame() const { return static_cast<ImageWidget*>(Widget());
 
 bool TImage::Stretch() const { return Frame()->stretch; }
 
-void TImage::SetStretch(bool stretch)
-{
-    Frame()->stretch = stretch;
-    Frame()->painted = QPixmap();
-    Frame()->update();
-}
-
 const QImage& TImage::Picture() const { return Frame()->Decoded(); }
 
 void TImage::PreparePicture() { Frame()->Prepared(); }

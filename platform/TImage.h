@@ -16,7 +16,6 @@ class TImage : public TControl {
     TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch);
 
     bool Stretch() const;
-    void SetStretch(bool stretch);
 
     // The decoded picture (decoding it now if it has not been painted yet).
     const QImage& Picture() const;

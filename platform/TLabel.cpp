@@ -28,9 +28,3 @@ void TLabel::SetBounds(int left, int top, int width, int height)
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 
 std::string TLabel::Caption() const { return S(Label()->text()); }
-
-void TLabel::SetCaption(const std::string& caption)
-{
-    Label()->setText(Q(caption));
-    Label()->adjustSize();
-}

@@ -13,7 +13,6 @@ class TLabel : public TControl {
     void SetBounds(int left, int top, int width, int height) override;
 
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
   protected:
     QWidget* CreateWidget(QWidget* parent) override;

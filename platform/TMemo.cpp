@@ -90,5 +90,3 @@ TScrollStyle TMemo::ScrollBars() const
         return TScrollStyle::ssVertical;
     return horizontal ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone;
 }
-
-void TMemo::SetScrollBars(TScrollStyle style) { ApplyScrollBars(Editor(), style); }

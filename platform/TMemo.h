@@ -20,7 +20,6 @@ class TMemo : public TControl {
     void SetLines(const std::vector<std::string>& lines);
 
     TScrollStyle ScrollBars() const;
-    void SetScrollBars(TScrollStyle style);
 
     QPlainTextEdit* Editor() const;
 

@@ -25,8 +25,6 @@ std::string TMenuItem::Caption() const
     return S(text);
 }
 
-void TMenuItem::SetCaption(const std::string& caption) { action_->setText(ForMnemonicWidget(caption)); }
-
 void TMenuItem::Click() { action_->trigger(); }
 
 TMainMenu::TMainMenu(std::string name, TForm* form, std::vector<TMenuItem*> items)

@@ -17,7 +17,6 @@ class TMenuItem : public TObject {
     ~TMenuItem() override;
 
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
     // Chooses the item as the pupil would.
     void Click();

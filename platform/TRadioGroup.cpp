@@ -101,8 +101,6 @@ void TRadioGroup::SetBounds(int left, int top, int width, int height)
 
 std::string TRadioGroup::Caption() const { return S(Unescaped(Box()->title())); }
 
-void TRadioGroup::SetCaption(const std::string& caption) { Box()->setTitle(ForMnemonicWidget(caption)); }
-
 std::vector<std::string> TRadioGroup::Items() const
 {
     std::vector<std::string> items;
@@ -111,15 +109,7 @@ std::vector<std::string> TRadioGroup::Items() const
     return items;
 }
 
-void TRadioGroup::SetItems(const std::vector<std::string>& items) { Box()->SetOptions(items); }
-
 int TRadioGroup::Columns() const { return Box()->columns; }
-
-void TRadioGroup::SetColumns(int columns)
-{
-    Box()->columns = std::max(1, columns);
-    Box()->Arrange();
-}
 
 int TRadioGroup::ItemIndex() const { return Box()->group->checkedId(); }
 

@@ -16,13 +16,10 @@ class TRadioGroup : public TControl {
     void SetBounds(int left, int top, int width, int height) override;
 
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
 
     std::vector<std::string> Items() const;
-    void SetItems(const std::vector<std::string>& items);
 
     int Columns() const;
-    void SetColumns(int columns);
 
     // -1 when nothing is chosen.
     int ItemIndex() const;
