@@ -28,13 +28,16 @@ namespace {
 // Reads typed fields of one JSON object and says which one is wrong.
 class Fields {
   public:
-    Fields(const QJsonObject& object, std::string where, std::set<QString> allowed)
+    Fields(const QJsonObject& object, std::string where, const std::set<QString>& allowed)
         : object_(object), where_(std::move(where))
     {
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!allowed.count(it.key()))
                 throw FormError(where_ + ": unknown property \"" + S(it.key()) + "\"");
     }
+
+    // Once the window's name is known, messages name it.
+    void SetWhere(std::string where) { where_ = std::move(where); }
 
     bool Has(const char* key) const { return object_.contains(QLatin1String(key)); }
 
@@ -147,6 +150,26 @@ QFont FontOf(const QJsonObject& font, const std::string& where)
     return DefinitionFont(fields.Text("name"), height, fields.Flag("bold", false));
 }
 
+const std::set<QString> kWindowProperties = {"name",  "caption", "left", "top",       "width",   "height",
+                                             "color", "font",    "menu", "popupMenu", "controls"};
+
+// The properties each kind of control may have.
+const std::map<std::string, std::set<QString>> kControlProperties = [] {
+    const std::set<QString> common = {"name",   "kind",    "left",     "top",  "width",
+                                      "height", "visible", "tabOrder", "font", "description"};
+    std::map<std::string, std::set<QString>> properties = {
+        {"TButton", {"caption", "onClick"}},
+        {"TRadioGroup", {"caption", "items", "columns", "onClick"}},
+        {"TMemo", {"lines", "scrollBars"}},
+        {"TLabel", {"caption"}},
+        {"TEdit", {"text"}},
+        {"TImage", {"picture", "stretch"}},
+    };
+    for (auto& [kind, own] : properties)
+        own.insert(common.begin(), common.end());
+    return properties;
+}();
+
 QColor ColorOf(const std::string& name, const std::string& where)
 {
     const std::optional<QColor> color = SystemColor(name);
@@ -177,19 +200,26 @@ void FormBuilder::Fail(const std::string& where, const std::string& what) const
     throw FormError(formName_ + (where.empty() ? "" : ": " + where) + ": " + what);
 }
 
-QByteArray FormBuilder::File(const std::string& path, const std::string& control, const char* what) const
+std::optional<QByteArray> ReadContentFile(const QString& path)
 {
-    const QString full = root_ + QLatin1Char('/') + Q(path);
     // Embedded files are used where they lie, without a copy.
-    if (full.startsWith(QLatin1Char(':'))) {
-        const QResource resource(full);
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
             return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     }
-    QFile file(full);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(control, std::string("the ") + what + " " + path + " is missing");
+        return std::nullopt;
     return file.readAll();
+}
+
+QByteArray FormBuilder::File(const std::string& path, const std::string& control, const char* what) const
+{
+    std::optional<QByteArray> contents = ReadContentFile(root_ + QLatin1Char('/') + Q(path));
+    if (!contents)
+        Fail(control, std::string("the ") + what + " " + path + " is missing");
+    return *std::move(contents);
 }
 
 void FormBuilder::Read(const QByteArray& definition)
@@ -207,16 +237,15 @@ void FormBuilder::Read(const QByteArray& definition)
 
 void FormBuilder::ReadWindow(const QJsonObject& window)
 {
-    const std::set<QString> properties = {"name",  "caption", "left", "top",       "width",   "height",
-                                          "color", "font",    "menu", "popupMenu", "controls"};
-    const std::string name = Fields(window, formName_, properties).Text("name");
+    Fields fields(window, formName_, kWindowProperties);
+    const std::string name = fields.Text("name");
     if (!IsIdentifier(name))
         Fail("", "the window's name \"" + name + "\" is not a name");
     if (!form_.Name().empty() && name != form_.Name())
         Fail("", "the definition is named \"" + name + "\"");
     form_.SetName(name);
     formName_ = name;
-    const Fields fields(window, formName_, properties);
+    fields.SetWhere(formName_);
 
     TForm::WindowDefinition& own = form_.definition_;
     own.caption = fields.Text("caption");
@@ -264,21 +293,10 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         return;
     }
 
-    std::set<QString> allowed = {"name",   "kind",    "left",     "top",  "width",
-                                 "height", "visible", "tabOrder", "font", "description"};
-    const std::map<std::string, std::set<QString>> extra = {
-        {"TButton", {"caption", "onClick"}},
-        {"TRadioGroup", {"caption", "items", "columns", "onClick"}},
-        {"TMemo", {"lines", "scrollBars"}},
-        {"TLabel", {"caption"}},
-        {"TEdit", {"text"}},
-        {"TImage", {"picture", "stretch"}},
-    };
-    const auto kindFields = extra.find(kind);
-    if (kindFields == extra.end())
+    const auto properties = kControlProperties.find(kind);
+    if (properties == kControlProperties.end())
         Fail(name, "unknown kind \"" + kind + "\"");
-    allowed.insert(kindFields->second.begin(), kindFields->second.end());
-    Fields fields(control, where, allowed);
+    Fields fields(control, where, properties->second);
 
     TForm* form = &form_;
     std::unique_ptr<TControl> made;

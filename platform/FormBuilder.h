@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TForm;
@@ -12,6 +14,10 @@ class QWidget;
 
 // Reads a window definition (JSON) into the form's controls. Any fault
 // throws FormError naming the window and the control.
+// A content file's bytes: an embedded one in place, without a copy; nothing
+// if it is missing.
+std::optional<QByteArray> ReadContentFile(const QString& path);
+
 class FormBuilder {
   public:
     FormBuilder(TForm& form, QString contentRoot);

@@ -6,3 +6,9 @@ QString ForMnemonicWidget(const std::string& text)
     escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
     return escaped;
 }
+
+std::string FromMnemonicWidget(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    return S(text);
+}

@@ -44,11 +44,6 @@ QWidget* TButton::CreateWidget(QWidget* parent)
 
 QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
 
-std::string TButton::Caption() const
-{
-    QString text = Button()->text();
-    text.replace(QLatin1String("&&"), QLatin1String("&"));
-    return S(text);
-}
+std::string TButton::Caption() const { return FromMnemonicWidget(Button()->text()); }
 
 void TButton::Click() { Button()->click(); }

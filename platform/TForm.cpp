@@ -9,7 +9,6 @@
 #include "TMenu.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -20,10 +19,10 @@ namespace {
 
 QByteArray EmbeddedDefinition(const std::string& name)
 {
-    QFile file(QStringLiteral(":/content/%1.json").arg(Q(name)));
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> definition = ReadContentFile(QStringLiteral(":/content/%1.json").arg(Q(name)));
+    if (!definition)
         throw FormError(name + ": the window definition is missing");
-    return file.readAll();
+    return *std::move(definition);
 }
 
 } // namespace

@@ -18,12 +18,7 @@ TMenuItem::TMenuItem(std::string name, const std::string& caption)
 
 TMenuItem::~TMenuItem() = default;
 
-std::string TMenuItem::Caption() const
-{
-    QString text = action_->text();
-    text.replace(QLatin1String("&&"), QLatin1String("&"));
-    return S(text);
-}
+std::string TMenuItem::Caption() const { return FromMnemonicWidget(action_->text()); }
 
 void TMenuItem::Click() { action_->trigger(); }
 

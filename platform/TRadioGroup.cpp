@@ -6,16 +6,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-namespace {
-
-QString Unescaped(QString text)
-{
-    text.replace(QLatin1String("&&"), QLatin1String("&"));
-    return text;
-}
-
-} // namespace
-
 // The frame with its caption; lays the options out in equal columns below the
 // caption, filling each column top to bottom before the next.
 class RadioGroupWidget : public QGroupBox {
@@ -39,7 +29,6 @@ class RadioGroupWidget : public QGroupBox {
             buttons.push_back(button);
             button->show();
         }
-        Arrange();
     }
 
     void Arrange()
@@ -99,13 +88,13 @@ void TRadioGroup::SetBounds(int left, int top, int width, int height)
     Box()->Arrange();
 }
 
-std::string TRadioGroup::Caption() const { return S(Unescaped(Box()->title())); }
+std::string TRadioGroup::Caption() const { return FromMnemonicWidget(Box()->title()); }
 
 std::vector<std::string> TRadioGroup::Items() const
 {
     std::vector<std::string> items;
     for (const QRadioButton* button : Box()->buttons)
-        items.push_back(S(Unescaped(button->text())));
+        items.push_back(FromMnemonicWidget(button->text()));
     return items;
 }
 
