@@ -23,6 +23,31 @@ inline void CreateProgramWindows()
     CreateProgramForms();
 }
 
+// The main window's button with this number, 1 to 9.
+inline TButton* MainButton(int number)
+{
+    return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(number)));
+}
+
+// A topic browser's panes, Memo1 onwards.
+inline std::vector<TMemo*> Panes(TForm* browser)
+{
+    std::vector<TMemo*> panes;
+    for (int k = 1; auto* pane = dynamic_cast<TMemo*>(browser->FindComponent("Memo" + std::to_string(k))); ++k)
+        panes.push_back(pane);
+    return panes;
+}
+
+// The 1-based number of the one visible pane, 0 for none, -1 for several.
+inline int VisiblePane(const std::vector<TMemo*>& panes)
+{
+    int visible = 0;
+    for (size_t i = 0; i < panes.size(); ++i)
+        if (panes[i]->Visible())
+            visible = visible ? -1 : int(i) + 1;
+    return visible;
+}
+
 inline std::vector<TForm*> VisibleWindows()
 {
     std::vector<TForm*> visible;

@@ -11,11 +11,6 @@ namespace {
 
 std::vector<TForm*> ContentWindows() { return {Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}; }
 
-TButton* MainButton(int number)
-{
-    return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(number)));
-}
-
 } // namespace
 
 class Navigation : public QObject {

@@ -74,14 +74,6 @@ TRadioGroup* Question(TForm* test, int number)
     return dynamic_cast<TRadioGroup*>(test->FindComponent("RadioGroup" + std::to_string(number)));
 }
 
-std::vector<TMemo*> Panes(TForm* browser)
-{
-    std::vector<TMemo*> panes;
-    for (int k = 1; auto* pane = dynamic_cast<TMemo*>(browser->FindComponent("Memo" + std::to_string(k))); ++k)
-        panes.push_back(pane);
-    return panes;
-}
-
 TEdit* Field(int number) { return dynamic_cast<TEdit*>(Form9->FindComponent("Edit" + std::to_string(number))); }
 
 void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
@@ -113,7 +105,7 @@ class Pupil {
         TForm* shown = model_.shown ? WindowNumber(model_.shown) : nullptr;
         switch (action.kind) {
         case Action::MainButton:
-            dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(action.a)))->Click();
+            ::MainButton(action.a)->Click();
             model_.shown = action.a + 1;
             break;
         case Action::TitleClose:
@@ -182,10 +174,11 @@ class Pupil {
         for (int q = 1; q <= 8; ++q)
             if (Question(Form8, q)->ItemIndex() != model_.geometry[size_t(q - 1)])
                 out << "geometry question " << q << "; ";
-        if (Form2->RadioGroup1->ItemIndex() != model_.algebraTopic || VisiblePane(Form2) != model_.algebraPane)
-            out << "algebra topic " << Form2->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Form2) << "; ";
-        if (Form3->RadioGroup1->ItemIndex() != model_.geometryTopic || VisiblePane(Form3) != model_.geometryPane)
-            out << "geometry topic " << Form3->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Form3) << "; ";
+        if (Form2->RadioGroup1->ItemIndex() != model_.algebraTopic || VisiblePane(Panes(Form2)) != model_.algebraPane)
+            out << "algebra topic " << Form2->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Panes(Form2)) << "; ";
+        if (Form3->RadioGroup1->ItemIndex() != model_.geometryTopic || VisiblePane(Panes(Form3)) != model_.geometryPane)
+            out << "geometry topic " << Form3->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Panes(Form3))
+                << "; ";
         for (int f = 1; f <= 4; ++f)
             if (Field(f)->Text() != model_.fields[size_t(f - 1)])
                 out << "field " << f << " reads " << Field(f)->Text() << "; ";
@@ -201,16 +194,6 @@ class Pupil {
     void ForgetTouchedPane() { touched_ = nullptr; }
 
   private:
-    static int VisiblePane(TForm* browser)
-    {
-        int visible = 0;
-        const std::vector<TMemo*> panes = Panes(browser);
-        for (size_t i = 0; i < panes.size(); ++i)
-            if (panes[i]->Visible())
-                visible = visible ? -1 : int(i) + 1;
-        return visible;
-    }
-
     TMemo* ShownPane() const
     {
         const int pane = model_.shown == 2 ? model_.algebraPane : model_.shown == 3 ? model_.geometryPane : 0;

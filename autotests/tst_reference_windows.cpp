@@ -9,28 +9,6 @@
 
 namespace {
 
-std::vector<TMemo*> AlgebraPanes()
-{
-    return {Form2->Memo1, Form2->Memo2, Form2->Memo3, Form2->Memo4, Form2->Memo5,
-            Form2->Memo6, Form2->Memo7, Form2->Memo8, Form2->Memo9, Form2->Memo10};
-}
-
-std::vector<TMemo*> GeometryPanes()
-{
-    return {Form3->Memo1, Form3->Memo2, Form3->Memo3, Form3->Memo4, Form3->Memo5,
-            Form3->Memo6, Form3->Memo7, Form3->Memo8, Form3->Memo9};
-}
-
-// The 1-based number of the one visible pane, 0 for none, -1 for several.
-int VisiblePane(const std::vector<TMemo*>& panes)
-{
-    int visible = 0;
-    for (size_t i = 0; i < panes.size(); ++i)
-        if (panes[i]->Visible())
-            visible = visible ? -1 : int(i) + 1;
-    return visible;
-}
-
 void ClickTopic(TRadioGroup* list, int position)
 {
     QRadioButton* option = list->Widget()->findChildren<QRadioButton*>().at(position);
@@ -92,7 +70,7 @@ void ReferenceWindows::topicChoiceShowsExactlyItsPane()
     const bool algebra = window == "Form2";
     TForm* form = algebra ? static_cast<TForm*>(Form2) : Form3;
     TRadioGroup* list = algebra ? Form2->RadioGroup1 : Form3->RadioGroup1;
-    const std::vector<TMemo*> panes = algebra ? AlgebraPanes() : GeometryPanes();
+    const std::vector<TMemo*> panes = algebra ? Panes(Form2) : Panes(Form3);
     list->SetItemIndex(-1);
     for (TMemo* memo : panes)
         memo->SetVisible(false);
@@ -118,22 +96,22 @@ void ReferenceWindows::clearHidesEveryPaneAndKeepsTheChoice()
     ShowOnly(Form2);
     QVERIFY(QTest::qWaitForWindowExposed(Form2->Window()));
     ClickTopic(Form2->RadioGroup1, 3);
-    QCOMPARE(VisiblePane(AlgebraPanes()), 4);
+    QCOMPARE(VisiblePane(Panes(Form2)), 4);
     Form2->Iz4isti1->Click();
-    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    QCOMPARE(VisiblePane(Panes(Form2)), 0);
     QCOMPARE(Form2->RadioGroup1->ItemIndex(), 3);
     Form2->Iz4isti1->Click(); // nothing visible: nothing changes
-    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    QCOMPARE(VisiblePane(Panes(Form2)), 0);
     ClickTopic(Form2->RadioGroup1, 3); // the same topic: no choice, no pane
-    QCOMPARE(VisiblePane(AlgebraPanes()), 0);
+    QCOMPARE(VisiblePane(Panes(Form2)), 0);
     ClickTopic(Form2->RadioGroup1, 6);
-    QCOMPARE(VisiblePane(AlgebraPanes()), 7);
+    QCOMPARE(VisiblePane(Panes(Form2)), 7);
     ClickTopic(Form2->RadioGroup1, 3);
-    QCOMPARE(VisiblePane(AlgebraPanes()), 4);
+    QCOMPARE(VisiblePane(Panes(Form2)), 4);
     Form2->izhod1->Click();
     QVERIFY(!Form2->Visible());
-    dynamic_cast<TButton*>(Form1->FindComponent("Button1"))->Click();
-    QCOMPARE(VisiblePane(AlgebraPanes()), 4); // as it was left
+    MainButton(1)->Click();
+    QCOMPARE(VisiblePane(Panes(Form2)), 4); // as it was left
     QCOMPARE(Form2->RadioGroup1->ItemIndex(), 3);
 }
 
@@ -206,12 +184,9 @@ void ReferenceWindows::algebraMenusNavigate()
 
 void ReferenceWindows::referencePagesKeepEditsAndScrollPositionWhileHidden()
 {
-    const auto button = [](int n) {
-        return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(n)));
-    };
     const std::vector<TMemo*> panes = {Form4->Memo1, Form5->Memo1, Form6->Memo1};
     for (int page = 0; page < 3; ++page) {
-        button(3 + page)->Click();
+        MainButton(3 + page)->Click();
         QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Application->Forms(3 + page)}));
         QPlainTextEdit* edit = panes[size_t(page)]->Editor();
         QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
@@ -222,8 +197,8 @@ void ReferenceWindows::referencePagesKeepEditsAndScrollPositionWhileHidden()
         const int scrolled = edit->verticalScrollBar()->value();
         const int caret = edit->textCursor().position();
         edit->window()->close();
-        button(3 + (page + 1) % 3)->Click();
-        button(3 + page)->Click();
+        MainButton(3 + (page + 1) % 3)->Click();
+        MainButton(3 + page)->Click();
         QCOMPARE(edit->verticalScrollBar()->value(), scrolled);
         QCOMPARE(edit->textCursor().position(), caret);
         QVERIFY(panes[size_t(page)]->Lines().back().back() == 'x');

@@ -305,13 +305,10 @@ void TestSheets::choicesSurviveEveryWayOfClosingAndReopening()
         return all;
     };
     const std::vector<int> before = choices();
-    const auto mainButton = [](int n) {
-        return dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(n)));
-    };
     const std::vector<std::function<void()>> closes = {
         [] { Form7->zatvori1->Click(); }, [] { Form8->zatvori1->Click(); }, [] { Form7->Window()->close(); },
-        [] { Form8->Window()->close(); }, [&] { mainButton(1)->Click(); },  [&] { mainButton(8)->Click(); }};
-    const std::vector<std::function<void()>> opens = {[&] { mainButton(6)->Click(); }, [&] { mainButton(7)->Click(); },
+        [] { Form8->Window()->close(); }, [&] { MainButton(1)->Click(); },  [&] { MainButton(8)->Click(); }};
+    const std::vector<std::function<void()>> opens = {[&] { MainButton(6)->Click(); }, [&] { MainButton(7)->Click(); },
                                                       [] { Form9->Button3->Click(); }, [] { Form9->Button4->Click(); },
                                                       [] { Form7->testgeometriq1->Click(); }};
     for (const auto& open : opens)
