@@ -24,6 +24,7 @@ class Navigation : public QObject {
     void mainWindowButtonsInOrder();
     void lastPressedButtonDecidesTheOneContentWindow();
     void pressingTheButtonOfTheShownWindowChangesNothing();
+    void pressingTheButtonOfAMinimisedWindowRestoresIt();
     void closingAContentWindowHidesIt();
     void keyboardWalksTheButtonsAndPressesThem();
     void exitEndsTheProgramWhateverIsOpen();
@@ -143,6 +144,21 @@ void Navigation::pressingTheButtonOfTheShownWindowChangesNothing()
     QCOMPARE(events, 0);
     QCOMPARE(QApplication::activeWindow(), Form1->Window());
     QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form7}));
+}
+
+void Navigation::pressingTheButtonOfAMinimisedWindowRestoresIt()
+{
+    MainButton(3)->Click();
+    QVERIFY(QTest::qWaitForWindowActive(Form4->Window()));
+    const QRect before = Form4->Window()->geometry();
+    Form4->Window()->setWindowState(Qt::WindowMinimized);
+    QApplication::setActiveWindow(Form1->Window());
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    MainButton(3)->Click();
+    QVERIFY(!Form4->Window()->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(Form4->Window()));
+    QCOMPARE(Form4->Window()->geometry(), before);
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form4}));
 }
 
 void Navigation::closingAContentWindowHidesIt()

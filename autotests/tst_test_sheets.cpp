@@ -163,8 +163,8 @@ class TestSheets : public QObject {
     void algebraMenuLeadsToTheGeometryTest();
     void scoringCountsAndGrades_data();
     void scoringCountsAndGrades();
-    void anUnansweredQuestionStopsScoringAndKeepsTheGrade_data();
-    void anUnansweredQuestionStopsScoringAndKeepsTheGrade();
+    void anUnansweredQuestionStopsScoringAndEmptiesTheGrade_data();
+    void anUnansweredQuestionStopsScoringAndEmptiesTheGrade();
     void scoringReplacesTypedTextAndKeepsToItsOwnFields();
     void theRightAnswersScoreFullMarks();
     void gradesWindowOpensEitherTest();
@@ -363,7 +363,7 @@ void TestSheets::scoringCountsAndGrades()
     QCOMPARE(Text(algebra ? Form9->Edit2 : Form9->Edit4), grade.toStdString());
 }
 
-void TestSheets::anUnansweredQuestionStopsScoringAndKeepsTheGrade_data()
+void TestSheets::anUnansweredQuestionStopsScoringAndEmptiesTheGrade_data()
 {
     QTest::addColumn<QString>("test");
     QTest::addColumn<int>("unanswered");
@@ -373,7 +373,7 @@ void TestSheets::anUnansweredQuestionStopsScoringAndKeepsTheGrade_data()
         QTest::addRow("geometry %d", number) << "geometry" << number;
 }
 
-void TestSheets::anUnansweredQuestionStopsScoringAndKeepsTheGrade()
+void TestSheets::anUnansweredQuestionStopsScoringAndEmptiesTheGrade()
 {
     QFETCH(QString, test);
     QFETCH(int, unanswered);
@@ -389,12 +389,12 @@ void TestSheets::anUnansweredQuestionStopsScoringAndKeepsTheGrade()
     QuestionOf(window, unanswered)->SetItemIndex(-1);
     score->Click();
     QCOMPARE(Text(count), std::string("Ne ste popylnili celiqt test"));
-    QCOMPARE(Text(grade), earlier);
+    QCOMPARE(Text(grade), std::string());
     grade->SetText("typed by the pupil");
     (algebra ? Form7->iz4isti1 : Form8->iz4isti1)->Click();
     score->Click();
     QCOMPARE(Text(count), std::string("Ne ste popylnili celiqt test"));
-    QCOMPARE(Text(grade), std::string("typed by the pupil"));
+    QCOMPARE(Text(grade), std::string());
 }
 
 void TestSheets::scoringReplacesTypedTextAndKeepsToItsOwnFields()
@@ -410,7 +410,7 @@ void TestSheets::scoringReplacesTypedTextAndKeepsToItsOwnFields()
     Clear(Form8);
     Form9->Button2->Click();
     QCOMPARE(Text(Form9->Edit3), std::string("Ne ste popylnili celiqt test"));
-    QCOMPARE(Text(Form9->Edit4), std::string("typed"));
+    QCOMPARE(Text(Form9->Edit4), std::string());
     QCOMPARE(Text(Form9->Edit1), std::string("6verni otgovora"));
     QCOMPARE(Text(Form9->Edit2), std::string("4"));
     // Scoring reads the tests and changes none of their choices.

@@ -141,8 +141,15 @@ void TForm::SetVisible(bool visible)
 
 void TForm::Show()
 {
-    if (Visible())
+    if (Visible()) {
+        // A minimised window still counts as shown, but the pupil cannot see
+        // it, and without a task bar cannot bring it back: restore it.
+        if (window_->isMinimized()) {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+            window_->activateWindow();
+        }
         return;
+    }
     Realize();
     window_->show();
     window_->activateWindow();

@@ -46,8 +46,9 @@ class TForm : public TObject {
 
     bool Visible() const;
     void SetVisible(bool visible);
-    // Showing a shown window changes nothing; a hidden one comes back where it
-    // was and becomes active.
+    // Showing a shown window changes nothing, unless it is minimised: then it
+    // is restored and becomes active. A hidden one comes back where it was and
+    // becomes active.
     void Show();
     void Hide();
     // The main window ends the program; any other window is only hidden.

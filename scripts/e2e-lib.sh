@@ -87,6 +87,15 @@ read_field() { # title x y
   xclip -o -selection clipboard 2>/dev/null
 }
 
+# The same, but an empty field reads as empty: copying an empty field leaves
+# the clipboard as it was, so it is first filled with a mark.
+read_field_or_empty() { # title x y
+  local text
+  printf '\x1fmark' | xclip -i -selection clipboard
+  text=$(read_field "$@")
+  [ "$text" = $'\x1fmark' ] || printf '%s' "$text"
+}
+
 active_is() { # title
   for _ in $(seq 30); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0

@@ -61,14 +61,15 @@ check "grade 5" test "$(read_field Form9 340 186)" = "5"
 check "the Algebra result stays" test "$(read_field Form9 124 162)" = "10verni otgovora"
 shot geometry-graded
 
-# Cleared with "iz4isti", the Algebra test is incomplete: the grade stays.
+# Cleared with "iz4isti", the Algebra test is incomplete: no grade stands beside it.
 click_in "Form9" 117 236 # "Тест алгебра"
 check "the Algebra test opens again" expect_titles "Математика" "Тест алгебра"
 click_in "Тест алгебра" 20 9 # "iz4isti"
 click_in "Математика" 96 336
 click_in "Form9" 128 104
 check "incomplete after clearing" test "$(read_field Form9 124 162)" = "Ne ste popylnili celiqt test"
-check "the earlier grade stays" test "$(read_field Form9 124 186)" = "6"
+check "the earlier grade is gone" test "$(read_field_or_empty Form9 124 186)" = ""
+check "the Geometry grade stays" test "$(read_field Form9 340 186)" = "5"
 shot incomplete
 
 click_in "Математика" 96 376 # "Изход"

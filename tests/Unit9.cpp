@@ -43,6 +43,7 @@ void TForm9::Button1Click(TObject*)
         kAlgebraKey);
     if (!correct) {
         Edit1->SetText(kIncompleteTest);
+        Edit2->SetText(""); // no grade may stand beside an unfinished test
         return;
     }
     Edit1->SetText(std::to_string(*correct) + kCorrectAnswers);
@@ -57,6 +58,7 @@ void TForm9::Button2Click(TObject*)
                      kGeometryKey);
     if (!correct) {
         Edit3->SetText(kIncompleteTest);
+        Edit4->SetText("");
         return;
     }
     Edit3->SetText(std::to_string(*correct) + kCorrectAnswers);
