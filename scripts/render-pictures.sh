@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders picture sources (SVG) to the baseline JPEGs the program embeds.
+# Renders picture sources (SVG) to the baseline JPEGs the program embeds, with
+# full colour resolution (4:4:4) so thin coloured lines keep their colour.
 # The JPEGs are committed, so a build needs neither rsvg-convert nor cjpeg;
 # run this only after editing a source.
 #   scripts/render-pictures.sh                 every content/**/*.svg
@@ -22,6 +23,6 @@ for svg in "${sources[@]}"; do
   # The SVG's own width and height are the picture's pixel size.
   rsvg-convert --background-color=white "$svg" |
     convert png:- -background white -flatten -type TrueColor ppm:- |
-    cjpeg -quality 92 -optimize -outfile "$jpg"
+    cjpeg -quality 92 -sample 1x1 -optimize -outfile "$jpg"
   echo "$jpg: $(identify -format '%wx%h' "$jpg")"
 done
