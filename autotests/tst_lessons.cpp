@@ -3,6 +3,7 @@
 // and every picture at its stored size.
 #include "ProgramFixture.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 namespace {
@@ -30,7 +31,7 @@ const std::vector<Pane> kPanes = {
       "(10 + 5a)2 = 102 + 2.10.5a + (5a)2 = 100 + 100a + 25a2", "(10 - 4)2 = 102 - 2.10.4 + 42 = 100 - 80 + 16 = 36",
       "(5 + 2a)2", "(x + y)3 = x3 + 3x2y + 3xy2 + y3", "(x - y)3 = x3 - 3x2y + 3xy2 - y3", "(1 + a2)",
       "(x + y + z)2 = x2 + y2 + z2 + 2xy + 2xz + 2yz", "x2 - y2 = (x - y)(x + y)",
-      "x2 + y2 = не съществува такава формула.",
+      "За сбора от квадрати x2 + y2 такава формула не съществува.",
       "Разложете на множители:", "9a2 - 25b2 = (3a)2 - (5b)2 = (3a - 5b)(3a + 5b)", "x3 - y3 = (x - y)(x2 + xy + y2)",
       "x3 + y3 = (x + y)(x2 - xy + y2)", "xn - yn = (x - y)(xn-1 + xn-2y +...+ yn-2x + yn-1)"}},
     {"Form2", "Memo2", "Рационални изрази", "Рационални изрази", 29, -1, 71, {"2ab, (3a+c)/5, 4/5xy+12, (x+1)/(2y+x)"}},
@@ -42,7 +43,7 @@ const std::vector<Pane> kPanes = {
      -1,
      71,
      {"1.", "3.", "ax + b = 0"}},
-    {"Form2", "Memo4", "Неравенства", "Неравенства", 61, -1, 71, {"1)", "8)", "Теорема 1", "Теорема 4", "?"}},
+    {"Form2", "Memo4", "Неравенства", "Неравенства", 61, -1, 71, {"1)", "8)", "Теорема 1", "Теорема 4", "≤", "≥"}},
     {"Form2",
      "Memo5",
      "Квадратни уравнения",
@@ -50,7 +51,7 @@ const std::vector<Pane> kPanes = {
      10,
      -1,
      71,
-     {"a ? 0", "формула за решаване на квадратно уравнение", "D = b2 - 4ac", "x = - b/2a"}},
+     {"a ≠ 0", "x1,2 = (-b ± √D)/2a", "D = b2 - 4ac", "x = - b/2a"}},
     {"Form2",
      "Memo6",
      "Системи уравнения",
@@ -58,7 +59,7 @@ const std::vector<Pane> kPanes = {
      37,
      -1,
      71,
-     {"|х – у = 7", "|х2 – ху – у2 = 19", "Теорема:"}},
+     {"|x – y = 7", "|x2 – xy – y2 = 19", "Теорема:"}},
     {"Form2",
      "Memo7",
      "Аритметична прогресия",
@@ -75,42 +76,42 @@ const std::vector<Pane> kPanes = {
      18,
      -1,
      71,
-     {"q ? 0", "an = an-1.q", "an = a1.qn-1", "q =", "ak", "ak-1"}},
+     {"q ≠ 0", "an = an-1.q", "an = a1.qn-1", "q =", "ak", "ak-1"}},
     {"Form2",
      "Memo9",
      "Граници на редици",
-     "Границa на редицa",
+     "Граница на редица",
      56,
      -1,
      71,
-     {"limn->? an = 0", "?", "Дефиниция за граница", "n?", "Основни правила", "нереални граници",
-      "limn -> ?(an + bn) = limn -> ?an + limn -> ?bn", "Ако -1 < q < 1 то limn->?qn = 0."}},
+     {"limn->∞ an = 0", "Дефиниция за граница", "ε > 0", "nε", "Основни правила", "нереални граници",
+      "limn -> ∞(an + bn) = limn -> ∞an + limn -> ∞bn", "Ако -1 < q < 1, то limn->∞qn = 0."}},
     {"Form2",
      "Memo10",
      "производни",
-     "Формули за първата производна на фунцкия",
+     "Формули за първата производна на функция",
      67,
      -1,
      86,
      {"y = C => y' = 0",
       "y = xn => y' = nxn-1",
-      "y = x3 y' = 3x3-1 = 3x2",
-      "y = x-3 y' = -3x-4",
+      "y = x3 => y' = 3x3-1 = 3x2",
+      "y = x-3 => y' = -3x-4",
       "y = x => y'=1",
       "y = f1(x) + f2(x) + f3(x) ...=>",
       "y' = f'1(x) + f'2(x) + f'3(x) ...",
       "5x4 + 2x + 1",
       "y = f(x).g(x) => y' = f'(x)g(x) + f(x)g'(x)",
-      "If f(x) = C(C е константа), и y = f(x)g(x)",
+      "Ако f(x) = C (C е константа) и y = f(x)g(x)",
       "y = Cf(x) => y' = C.f'(x)",
-      "За следващите формули има примери по-надолу",
+      "Пример по-надолу има само за производна на сложна функция",
       "y = ln x => y' = 1/x",
       "y = ex => y' = ex",
       "y = sin x => y' = cos x",
       "y = cos x => y' = -sin x",
-      "y = tan x => y' = 1/cos2x",
-      "y = cot x => y' = -1/sin2x",
-      "?1 - x.x",
+      "y = tg x => y' = 1/cos2x",
+      "y = cotg x => y' = -1/sin2x",
+      "√(1 - x.x)",
       "1 + x2",
       "y = f(u) => y' = f'(u).u'",
       "y' = (sin(u))'.u' = cos(x2).2x = 2.x.cos(x2)"}},
@@ -131,7 +132,8 @@ const std::vector<Pane> kPanes = {
      71,
      {"Квадрат", "S = a.a = a2", "Правоъгълник", "S = a.b", "Успоредник", "На фигурата", "S = a.ha = b.hb", "Трапец",
       "S = 1/2(a + b)h", "Триъгълник", "S = 1/2(a.ha) = 1/2(b.hb) = 1/2(c.hc)",
-      "S = 1/2(ab.sinC) = 1/2(ac.sinB) = 1/2(bc.sinA)", "p = 1/2(a + b + c)", "S = ?p(p - a)(p - b)(p - c)", "abc/4R"}},
+      "S = 1/2(ab.sinC) = 1/2(ac.sinB) = 1/2(bc.sinA)", "p = 1/2(a + b + c)", "S = √(p(p - a)(p - b)(p - c))",
+      "abc/4R"}},
     {"Form3",
      "Memo3",
      "Формули за обем",
@@ -140,8 +142,8 @@ const std::vector<Pane> kPanes = {
      -1,
      71,
      {"Куб", "V = a.a.a = a3", "Правоъгълен паралелепипед", "V = a.b.c", "Паралелепипед", "V = S.h", "Пирамида",
-      "V = 1/3S.h", "Конус", "V = 1/3S.h = (1/3)?.r2.h", "Сфера", "V = (4/3).?.r.r.r = (4/3).?.r3", "Цилиндър",
-      "V = ?.r.r.h = ?.r2.h"}},
+      "V = 1/3S.h", "Конус", "V = 1/3S.h = (1/3)π.r2.h", "Сфера", "V = (4/3).π.r.r.r = (4/3).π.r3", "Цилиндър",
+      "V = π.r.r.h = π.r2.h"}},
     {"Form3",
      "Memo4",
      "Триъгълник",
@@ -149,8 +151,8 @@ const std::vector<Pane> kPanes = {
      45,
      -1,
      71,
-     {"Равностранен триъгълник", "1)", "1/4a2?3", "7)", "1/2a?3", "Равнобедрен триъгълник", "Правоъгълен триъгълник",
-      "A + B = 90°", "Area is 1/2ab", "c2 = a2 + b2(питагорова теорема)", "a=c.sin(A) = c.cos(B)",
+     {"Равностранен триъгълник", "1)", "1/4a2√3", "7)", "1/2a√3", "Равнобедрен триъгълник", "Правоъгълен триъгълник",
+      "A + B = 90°", "Лицето е S = 1/2ab", "c2 = a2 + b2 (Питагорова теорема)", "a=c.sin(A) = c.cos(B)",
       "b=c.sin(B) = c.cos(A)"}},
     {"Form3",
      "Memo5",
@@ -168,7 +170,7 @@ const std::vector<Pane> kPanes = {
      -1,
      71,
      {"медиани в триъгълник", "AG:GMa = BG:GMb = CG:GMc = 2 : 1", "Формула за дължината на медиана",
-      "medians of triangle"}},
+      "ma2 = (2b2 + 2c2 - a2)/4", "mb2 = (2a2 + 2c2 - b2)/4", "mc2 = (2a2 + 2b2 - c2)/4"}},
     {"Form3",
      "Memo7",
      "Забележителни точки в триъгълник",
@@ -176,7 +178,7 @@ const std::vector<Pane> kPanes = {
      76,
      -1,
      71,
-     {"T:", "AG/GA1 = BG/GB1 = CG/GC1 = 2/1", "Основна задача:", "?", "Доказателство:", "* * *", "Задача 6"}},
+     {"Т:", "AG/GA1 = BG/GB1 = CG/GC1 = 2/1", "Основна задача:", "α, β, γ", "Доказателство:", "* * *", "LF и OS"}},
     {"Form3",
      "Memo8",
      "Питагорова теорема",
@@ -187,13 +189,13 @@ const std::vector<Pane> kPanes = {
      {"ВЪВЕДЕНИЕ", "a2 + b2 =c2", "ИСТОРИЧЕСКИ ОБЗОР"}},
     {"Form3",
      "Memo9",
-     "Синусова и косиносова теорема",
+     "Синусова и косинусова теорема",
      "Синусова теорема",
      37,
      -1,
      71,
      {"S = a.c.sin(B)/2 = b.c.sin(A)/2 = a.b.sin(C)/2", "=>", "a.c.sin(B) = b.c.sin(A) = a.b.sin(C)",
-      "circle, triangle", "a = 2Rsin(B') = 2Rsin(A)", "Косинусова теорема", "a2 = b2 + c2 - 2b.c.cos(A)",
+      "окръжност, триъгълник", "a = 2Rsin(B') = 2Rsin(A)", "Косинусова теорема", "a2 = b2 + c2 - 2b.c.cos(A)",
       "b2 = c2 + a2 - 2c.a.cos(B)", "c2 = a2 + b2 - 2a.b.cos(C)"}},
     {"Form4",
      "Memo1",
@@ -202,18 +204,18 @@ const std::vector<Pane> kPanes = {
      95,
      17,
      90,
-     {"0xy",
+     {"Oxy",
       "sin(t)/cos(t)",
       "cos(t)/sin(t)",
       "Синусова функция",
       "sin : R -> R",
-      "Периода на sin е 2?.",
+      "Периодът на sin е 2π.",
       "[-1,1]",
       "Косинусова функция",
       "cos : R -> R",
-      "tg : R -> R",
-      "x = (?/2) + k?",
-      "Tригонометрични формули",
+      "Функцията tg има период π",
+      "x = (π/2) + kπ",
+      "Тригонометрични формули",
       "cos2(t) + sin2(t) = 1",
       "t + t' = 180°",
       "t + t' = 90°",
@@ -222,7 +224,7 @@ const std::vector<Pane> kPanes = {
       "tg(t) = cotg(t')",
       "cotg(t) = tg(t')",
       "cos(u-v) = cos(u).cos(v) + sin(u).sin(v)",
-      "1 - tg(u).tan(v)",
+      "1 - tg(u).tg(v)",
       "sin(2u) = 2sin(u).cos(u)",
       "cos(2u) = cos2(u) - sin2(u)",
       "1 + cos(2u) = 2 cos2(u)",
@@ -234,7 +236,7 @@ const std::vector<Pane> kPanes = {
      283,
      60,
      90,
-     {"?",
+     {"равнината α",
       "90°",
       "пространството",
       "Взаимно отношение на две прави в",
@@ -250,16 +252,16 @@ const std::vector<Pane> kPanes = {
       "Пресечена пирамида",
       "Цилиндър",
       "Конус",
-      "S = ? . r . l",
-      "V = BH/3 = (1/3)?r2.H",
+      "S = π . r . l",
+      "V = BH/3 = (1/3)πr2.H",
       "Пресечен конус",
-      "S1 =S + B + B1",
-      "V = ?.h.(r2 + r21 + r.r1)/3",
+      "S1 = S + B + B1",
+      "V = π.h.(r2 + r21 + r.r1)/3",
       "Кълбо и сфера",
-      "S = 4.?. R2",
+      "S = 4.π.R2",
       "h = PQ",
-      "2.?. R.h",
-      "V = (4/3) .?. R 3"}},
+      "2.π.R.h",
+      "V = (4/3).π.R3"}},
     {"Form6",
      "Memo1",
      "",
@@ -267,9 +269,9 @@ const std::vector<Pane> kPanes = {
      32,
      6,
      90,
-     {"n факториел", "n! = 1 • 2• 3 • ..... • n", "0! = 1", "Биномна формула за всички положителни числа n",
-      "Ако n = 1, 2, 3, ..... то", "(x + y)n = xn + nxn - 1y + [n(n - 1)/2!].xn - 2y2", "+ yn", "Биномни Коефициенти",
-      "Свойства на Биномните Коефициенти", "4Мултиномна Формула", "?", "n1 + n2 + ... + np = n"}},
+     {"n факториел", "n! = 1 • 2• 3 • ..... • n", "0! = 1", "Биномна формула за всички цели положителни числа n",
+      "Ако n = 1, 2, 3, ....., то", "(x + y)n = xn + nxn - 1y + [n(n - 1)/2!].xn - 2y2", "+ yn", "Биномни Коефициенти",
+      "Свойства на Биномните Коефициенти", "Мултиномна Формула", "Σ", "n1 + n2 + ... + np = n"}},
 };
 
 // Lines that stand at a fixed line number (1-based) of a reference page.
@@ -282,7 +284,7 @@ struct FixedLine {
 const std::vector<FixedLine> kFixedLines = {
     {"Form4", 24, "Синусова функция"},
     {"Form4", 34, "Косинусова функция"},
-    {"Form4", 47, "Tригонометрични формули"},
+    {"Form4", 47, "Тригонометрични формули"},
     {"Form4", 74, "tg(u + v) = \t"},
     {"Form5", 1, "Отношение между права и равнина"},
     {"Form5", 48, "Взаимно отношение на две прави в "},
@@ -296,24 +298,27 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form5", 228, "Пресечен конус"},
     {"Form5", 250, "Кълбо и сфера"},
     {"Form6", 2, "n факториел"},
-    {"Form6", 8, "Биномна формула за всички положителни числа n"},
+    {"Form6", 8, "Биномна формула за всички цели положителни числа n"},
     {"Form6", 15, "Биномни Коефициенти"},
     {"Form6", 18, "            "},
     {"Form6", 21, "            "},
     {"Form6", 22, "Свойства на Биномните Коефициенти"},
     {"Form6", 24, "            "},
     {"Form6", 27, "            "},
-    {"Form6", 28, "4Мултиномна Формула"},
+    {"Form6", 28, "Мултиномна Формула"},
     {"Form6", 30, "            "},
 };
 
-// Windows-1251 beyond ASCII.
+// Windows-1251 beyond ASCII, and the mathematical signs that the lessons use.
 const QString kCodePage1251Extra = QString::fromUtf8("ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ ЎўЈ¤Ґ¦§Ё©Є«¬­®Ї°±Ііґµ¶·ё№є»јЅѕїАБ"
                                                      "ВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
 
+const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεΣ");
+
 bool InRepertoire(QChar c)
 {
-    return c == '\t' || (c.unicode() >= 0x20 && c.unicode() < 0x7F) || kCodePage1251Extra.contains(c);
+    return c == '\t' || (c.unicode() >= 0x20 && c.unicode() < 0x7F) || kCodePage1251Extra.contains(c) ||
+           kMathSigns.contains(c);
 }
 
 TForm* Window(const char* name)
@@ -322,6 +327,26 @@ TForm* Window(const char* name)
         if (Application->Forms(i)->Name() == name)
             return Application->Forms(i);
     return nullptr;
+}
+
+// The sampling factors of a baseline JPEG's colour components, as "HxV"
+// each: thin coloured lines keep their colour only at full resolution.
+QStringList Sampling(const QByteArray& jpeg)
+{
+    for (qsizetype at = 2; at + 4 < jpeg.size();) {
+        const auto byte = [&](qsizetype i) { return quint8(jpeg[i]); };
+        const int length = byte(at + 2) << 8 | byte(at + 3);
+        if (byte(at) == 0xFF && byte(at + 1) == 0xC0) {
+            QStringList factors;
+            for (int component = 0; component < byte(at + 9); ++component) {
+                const quint8 factor = byte(at + 11 + 3 * component);
+                factors << QStringLiteral("%1x%2").arg(factor >> 4).arg(factor & 15);
+            }
+            return factors;
+        }
+        at += 2 + length;
+    }
+    return {};
 }
 
 TMemo* MemoOf(const char* form, const char* memo) { return dynamic_cast<TMemo*>(Window(form)->FindComponent(memo)); }
@@ -337,6 +362,7 @@ class Lessons : public QObject {
     void referencePagesKeepTheirLinesInPlace();
     void picturesStandInTheirFramesAtTheirSizes_data();
     void picturesStandInTheirFramesAtTheirSizes();
+    void everyPictureKeepsFullColourResolution();
     void titleLabelsAndPanes();
 };
 
@@ -459,6 +485,19 @@ void Lessons::picturesStandInTheirFramesAtTheirSizes()
     QCOMPARE(QRect(picture->Left(), picture->Top(), picture->Width(), picture->Height()), frame);
     QCOMPARE(picture->Stretch(), stretch);
     QCOMPARE(picture->Picture().size(), size);
+}
+
+void Lessons::everyPictureKeepsFullColourResolution()
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/content"), {QStringLiteral("*.jpg")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext(); ++pictures) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(Sampling(file.readAll()) == QStringList({"1x1", "1x1", "1x1"}), qPrintable(file.fileName()));
+    }
+    QCOMPARE(pictures, 29);
 }
 
 void Lessons::titleLabelsAndPanes()

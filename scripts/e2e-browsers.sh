@@ -33,7 +33,7 @@ check "the Algebra window opens" expect_titles "Математика" "Алге�
 topic "Алгебра" 10 9 19
 sleep 0.3
 shot algebra-derivatives
-check "derivatives pane shown" test "$(first_line Алгебра)" = "Формули за първата производна на фунцкия"
+check "derivatives pane shown" test "$(first_line Алгебра)" = "Формули за първата производна на функция"
 topic "Алгебра" 10 1 19
 click_in "Алгебра" 300 60
 sleep 0.2

@@ -137,7 +137,7 @@ algebra = window(app, "Алгебра")
 act(named(algebra, "radio button", "производни"), "Toggle")
 pane = wait(lambda: next((p for p in descendants(algebra, "text") if showing(p)), None))
 check("the chosen topic's pane is named by its heading",
-      pane is not None and pane.name == "Формули за първата производна на фунцкия")
+      pane is not None and pane.name == "Формули за първата производна на функция")
 check("and reads its lesson", pane is not None and "y = C => y' = 0" in text(pane))
 for title, count in (("Геометрия", 6), ("Тригонометрия", 1), ("Стереометрия", 10), ("Биноми", 5)):
     act(named(main, "push button", title), "Press")

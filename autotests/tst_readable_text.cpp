@@ -1,0 +1,268 @@
+// What a pupil reads, over every text of every window as the program shows
+// it: no sign lost to a question mark, no word that mixes Cyrillic and Latin
+// letters, every character drawn with a real glyph, the formulas that the
+// lessons promise, and each mended line where the table of mended lines
+// (data/mended/*.tsv) puts it.
+#include "ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+// One text the pupil can read, with the widget that shows it and where it
+// stands, for the messages.
+struct Shown {
+    QString where;
+    QString text;
+    QFont font;
+};
+
+void AddLines(std::vector<Shown>& all, const QString& where, const std::vector<std::string>& lines, const QFont& font)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        all.push_back({QStringLiteral("%1 line %2").arg(where).arg(i + 1), QString::fromStdString(lines[i]), font});
+}
+
+std::vector<Shown> EveryShownText()
+{
+    std::vector<Shown> all;
+    for (int i = 0; i < Application->FormCount(); ++i) {
+        TForm* form = Application->Forms(i);
+        const QString window = QString::fromStdString(form->Name());
+        const QFont font = form->Window()->font();
+        all.push_back({window + " caption", QString::fromStdString(form->Caption()), font});
+        for (TObject* component : form->Components()) {
+            const QString where = window + ' ' + QString::fromStdString(component->Name());
+            if (auto* memo = dynamic_cast<TMemo*>(component))
+                AddLines(all, where, memo->Lines(), memo->Widget()->font());
+            else if (auto* group = dynamic_cast<TRadioGroup*>(component)) {
+                all.push_back({where + " caption", QString::fromStdString(group->Caption()), group->Widget()->font()});
+                AddLines(all, where + " option", group->Items(), group->Widget()->font());
+            } else if (auto* label = dynamic_cast<TLabel*>(component))
+                all.push_back({where, QString::fromStdString(label->Caption()), label->Widget()->font()});
+            else if (auto* button = dynamic_cast<TButton*>(component))
+                all.push_back({where, QString::fromStdString(button->Caption()), button->Widget()->font()});
+            else if (auto* item = dynamic_cast<TMenuItem*>(component))
+                all.push_back({where, QString::fromStdString(item->Caption()), font});
+        }
+    }
+    return all;
+}
+
+// A question mark that ends a Bulgarian sentence: a Cyrillic letter before
+// it, nothing but a blank after it. Any other one stands for a lost sign.
+bool EndsAQuestion(const QString& text, qsizetype at)
+{
+    const bool afterWord = at > 0 && text[at - 1].script() == QChar::Script_Cyrillic;
+    const bool endsSentence = at + 1 == text.size() || text[at + 1].isSpace();
+    return afterWord && endsSentence;
+}
+
+// The first run of letters that mixes Cyrillic with another script, if any.
+QString MixedWord(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        bool cyrillic = false, other = false;
+        while (end < text.size() && text[end].isLetter()) {
+            (text[end].script() == QChar::Script_Cyrillic ? cyrillic : other) = true;
+            ++end;
+        }
+        if (cyrillic && other)
+            return text.mid(start, end - start);
+        start = end + 1;
+    }
+    return {};
+}
+
+// Whether the font, or a font that stands in for it, has a glyph for this
+// character: a missing one is drawn as a box or a blank.
+bool HasGlyph(QChar c, const QFont& font)
+{
+    static std::map<std::pair<QString, char16_t>, bool> known;
+    const auto key = std::make_pair(font.key(), c.unicode());
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    QTextLayout layout(QString(c), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool drawn = true;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            drawn = drawn && glyph != 0;
+    return known[key] = drawn;
+}
+
+QString MissingGlyphs(const QString& text, const QFont& font)
+{
+    QString missing;
+    for (QChar c : text)
+        if (!c.isSpace() && !HasGlyph(c, font))
+            missing += c;
+    return missing;
+}
+
+// A field of the mended-lines table: \t is a tab, \\ a backslash.
+QString Unescape(const QString& field)
+{
+    QString text;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size()) {
+            ++i;
+            text += field[i] == 't' ? QChar('\t') : field[i];
+        } else
+            text += field[i];
+    }
+    return text;
+}
+
+TForm* Window(const QString& name)
+{
+    for (int i = 0; i < Application->FormCount(); ++i)
+        if (QString::fromStdString(Application->Forms(i)->Name()) == name)
+            return Application->Forms(i);
+    return nullptr;
+}
+
+// What the program shows at a row's place: a pane's line, or a question's
+// caption or option.
+std::optional<QString> ShownAt(TForm* form, const QString& control, const QString& line)
+{
+    TObject* component = form->FindComponent(control.toStdString());
+    if (auto* memo = dynamic_cast<TMemo*>(component)) {
+        const std::vector<std::string> lines = memo->Lines();
+        const int number = line.toInt();
+        if (number < 1 || number > int(lines.size()))
+            return std::nullopt;
+        return QString::fromStdString(lines[size_t(number - 1)]);
+    }
+    if (auto* group = dynamic_cast<TRadioGroup*>(component)) {
+        if (line == "caption")
+            return QString::fromStdString(group->Caption());
+        const std::vector<std::string> items = group->Items();
+        const int number = line.startsWith("item") ? line.mid(4).toInt() : 0;
+        if (number < 1 || number > int(items.size()))
+            return std::nullopt;
+        return QString::fromStdString(items[size_t(number - 1)]);
+    }
+    return std::nullopt;
+}
+
+QString Joined(TMemo* memo)
+{
+    QString text;
+    for (const std::string& line : memo->Lines())
+        text += QString::fromStdString(line) + '\n';
+    return text;
+}
+
+} // namespace
+
+class ReadableText : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void noSignIsLostToAQuestionMark();
+    void noWordMixesCyrillicAndLatinLetters();
+    void everyCharacterHasAGlyph();
+    void thePromisedFormulasStandInTheirLessons_data();
+    void thePromisedFormulasStandInTheirLessons();
+    void everyMendedLineStandsWhereTheTableSays();
+};
+
+void ReadableText::noSignIsLostToAQuestionMark()
+{
+    QStringList faults;
+    for (const Shown& shown : EveryShownText())
+        for (qsizetype at = shown.text.indexOf('?'); at >= 0; at = shown.text.indexOf('?', at + 1))
+            if (!EndsAQuestion(shown.text, at))
+                faults << shown.where + ": " + shown.text;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void ReadableText::noWordMixesCyrillicAndLatinLetters()
+{
+    QStringList faults;
+    for (const Shown& shown : EveryShownText())
+        if (const QString word = MixedWord(shown.text); !word.isEmpty())
+            faults << shown.where + ": \"" + word + "\" in " + shown.text;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void ReadableText::everyCharacterHasAGlyph()
+{
+    QStringList faults;
+    int signs = 0;
+    for (const Shown& shown : EveryShownText()) {
+        for (QChar c : shown.text)
+            signs += c.unicode() > 0x2000 || c.script() == QChar::Script_Greek;
+        if (const QString missing = MissingGlyphs(shown.text, shown.font); !missing.isEmpty())
+            faults << shown.where + ": " + missing;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY2(signs > 100, "the mathematical signs are shown as signs");
+}
+
+void ReadableText::thePromisedFormulasStandInTheirLessons_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("formula");
+    const auto row = [](const char* form, const char* memo, const char* formula) {
+        QTest::addRow("%s %s %s", form, memo, formula) << form << memo << QString::fromUtf8(formula);
+    };
+    row("Form2", "Memo5", "x1,2 = (-b ± √D)/2a");
+    row("Form3", "Memo6", "ma2 = (2b2 + 2c2 - a2)/4");
+    row("Form3", "Memo6", "mb2 = (2a2 + 2c2 - b2)/4");
+    row("Form3", "Memo6", "mc2 = (2a2 + 2b2 - c2)/4");
+}
+
+void ReadableText::thePromisedFormulasStandInTheirLessons()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, memo);
+    QFETCH(QString, formula);
+    auto* pane = dynamic_cast<TMemo*>(Window(form)->FindComponent(memo.toStdString()));
+    QVERIFY(pane);
+    QVERIFY2(Joined(pane).contains(formula), qPrintable(formula));
+}
+
+void ReadableText::everyMendedLineStandsWhereTheTableSays()
+{
+    const QDir tables(QStringLiteral(MATEMATIKA_TEST_DATA "/mended"));
+    const QStringList files = tables.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    int rows = 0;
+    for (const QString& name : files) {
+        TForm* form = Window(QFileInfo(name).completeBaseName());
+        QVERIFY2(form, qPrintable(name));
+        QFile file(tables.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("control\tline\tbefore\tafter\twhy"));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split('\t');
+            const QString place = QStringLiteral("%1:%2: ").arg(name).arg(i + 1);
+            QVERIFY2(fields.size() == 5, qPrintable(place + "five fields"));
+            const QString before = Unescape(fields[2]), after = Unescape(fields[3]);
+            QVERIFY2(before != after && !fields[4].trimmed().isEmpty(), qPrintable(place + "a change, with a reason"));
+            const std::optional<QString> shown = ShownAt(form, fields[0], fields[1]);
+            QVERIFY2(shown, qPrintable(place + "no such place"));
+            QVERIFY2(*shown == after, qPrintable(place + "shows \"" + *shown + "\", not \"" + after + "\""));
+            ++rows;
+        }
+    }
+    qInfo("%d mended lines checked", rows);
+}
+
+PROGRAM_TEST_MAIN(ReadableText)
+
+#include "tst_readable_text.moc"
