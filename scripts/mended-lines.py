@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes docs/mended-lines.md from the tables of mended lines in
+autotests/data/mended/ (the tables are what the tests check; this is the
+readable list). Run it after changing a table."""
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+TABLES = ROOT / "autotests" / "data" / "mended"
+WINDOWS = {
+    "Form2": "Algebra window («Алгебра»)",
+    "Form3": "Geometry window («Геометрия»)",
+    "Form4": "Trigonometry page («Тригонометрия»)",
+    "Form5": "Stereometry page («Стереометрия»)",
+    "Form6": "Binomials page («Биноми»)",
+    "Form7": "Algebra test («Тест алгебра»)",
+    "Form8": "Geometry test («Тест геометрия»)",
+}
+HEAD = """# Mended lines
+
+The lesson texts, pages and questions reached us damaged: signs outside an old 8-bit character set
+had become "?", some formulas had become caption lines, and some statements were wrong or held
+slips (Latin letters inside Cyrillic words, words run into letters, English lines). Every line we
+mended is listed here, by window, control and line, with the reason: {total} lines in all. The
+tables in `autotests/data/mended/` are the source of this list (`scripts/mended-lines.py` writes
+it), and `tst_readable_text` checks that the program shows each mended line where its table puts
+it. In the tables below a tab is written →.
+
+Notation was kept: plain-digit exponents and indices (x2, an, ma), products with a full stop,
+stacked fractions, "=>" and "->"; every pane keeps its number of lines and its sections.
+"""
+PICTURES = """## Pictures
+
+All 29 pictures are saved with full colour resolution (4:4:4): with the colour subsampled, the thin
+crimson and blue lines of the trigonometric circle turned a dull maroon. Redrawn:
+
+| picture | what was wrong |
+|---|---|
+| Geometry test, `Image6` (question 7) | the triangle was so small that C, H and B almost touched; now it spans the frame, with right-angle marks at C and H and every letter clear of the others |
+| Binomials, `Image4` and `Image5` | shown stretched to their frames without compensation: the formulas looked distorted; now drawn pre-compensated. The last identity of `Image4`, the alternating sum of k·C(n,k), holds only for n ≥ 2 and says so |
+| Stereometry, `Image10` | the sphere, stretched from 182 × 185 to a 129 × 185 frame, looked like an egg; now round in its frame, with the centre O marked |
+| Stereometry, `Image4` | the letter O stood away from the foot of the height; now beside it, with a dot at the foot |
+"""
+
+
+def cell(text):
+    text = text.replace("\\t", "→").replace("|", "\\|")
+    return f"`{text}`" if text.strip() else "(blank)"
+
+
+def place(row):
+    control, line = row[0], row[1]
+    return (control.rstrip("0123456789"), int(control[len(control.rstrip("0123456789")):] or 0),
+            int(line) if line.isdigit() else 0, line)
+
+
+def main():
+    sections, total = [], 0
+    for table in sorted(TABLES.glob("*.tsv"), key=lambda path: int(path.stem[4:])):
+        rows = [line.split("\t") for line in table.read_text(encoding="utf-8").splitlines()[1:] if line]
+        rows.sort(key=place)
+        total += len(rows)
+        sections.append(f"## {table.stem}: {WINDOWS[table.stem]}, {len(rows)} lines\n")
+        sections.append("| control | line | before | after | why |\n|---|---|---|---|---|")
+        sections += [f"| {c} | {n} | {cell(b)} | {cell(a)} | {why} |" for c, n, b, a, why in rows]
+        sections.append("")
+    text = HEAD.format(total=total) + "\n" + "\n".join(sections) + "\n" + PICTURES
+    (ROOT / "docs" / "mended-lines.md").write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
