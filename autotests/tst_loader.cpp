@@ -54,6 +54,14 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
     QTest::newRow("wrong type")
         << window(R"({"name": "Edit1", "kind": "TEdit", "left": "8", "top": 0, "width": 1, "height": 1})")
         << QStringList{"Test: Edit1", "\"left\" must be a whole number"};
+    // Out of range for an int, or not whole: refused before any conversion.
+    for (const char* number :
+         {"111111111111111", "-111111111111111", "2147483648", "1e300", "-1e300", "100001", "-100001", "2.5"})
+        QTest::addRow("left %s", number)
+            << window(QStringLiteral(
+                          R"({"name": "Edit1", "kind": "TEdit", "left": %1, "top": 0, "width": 1, "height": 1})")
+                          .arg(QLatin1String(number)))
+            << QStringList{"Test: Edit1", "\"left\" must be a whole number"};
     QTest::newRow("items not texts")
         << window(
                R"({"name": "Group1", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "", "items": [1]})")

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -55,7 +56,8 @@ class Fields {
     {
         const QJsonValue value = Required(key);
         const double number = value.toDouble(0.5);
-        if (!value.isDouble() || number != static_cast<int>(number) || number < -100000 || number > 100000)
+        // In range before converting: a conversion out of range is undefined.
+        if (!value.isDouble() || number < -100000 || number > 100000 || number != std::trunc(number))
             Wrong(key, "a whole number");
         return static_cast<int>(number);
     }
