@@ -24,6 +24,26 @@ class TBound : public TForm {
 const QString kButton = QStringLiteral(
     R"({"name": "Button1", "kind": "TButton", "left": 8, "top": 8, "width": 75, "height": 25, "caption": "Go", "onClick": "%1"})");
 
+QString Labels(int count)
+{
+    QStringList labels;
+    for (int i = 1; i <= count; ++i)
+        labels
+            << QStringLiteral(
+                   R"({"name": "Label%1", "kind": "TLabel", "left": 0, "top": %1, "width": 30, "height": 13, "caption": "%1"})")
+                   .arg(i);
+    return labels.join(',');
+}
+
+QString Frame(int width, int height, bool stretch)
+{
+    return QStringLiteral(
+               R"({"name": "Image1", "kind": "TImage", "left": 0, "top": 0, "width": %1, "height": %2, "picture": "quarters-12x8.jpg", "stretch": %3})")
+        .arg(width)
+        .arg(height)
+        .arg(stretch ? "true" : "false");
+}
+
 } // namespace
 
 class Loader : public QObject {
@@ -33,6 +53,8 @@ class Loader : public QObject {
     void brokenDefinitionsSayWhatAndWhere_data();
     void brokenDefinitionsSayWhatAndWhere();
     void bindingConnectsControlsAndHandlersByName();
+    void limitsHoldAtTheLimitAndRefuseOnePast_data();
+    void limitsHoldAtTheLimitAndRefuseOnePast();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess_data();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess();
 };
@@ -146,6 +168,41 @@ void Loader::bindingConnectsControlsAndHandlersByName()
         } catch (const FormError& error) {
             QVERIFY2(QString(error.what()).contains("Test: control Button1 is missing"), error.what());
         }
+    }
+}
+
+void Loader::limitsHoldAtTheLimitAndRefuseOnePast_data()
+{
+    QTest::addColumn<QString>("controls");
+    QTest::addColumn<QStringList>("refusal"); // empty: the window is built and painted
+    QTest::newRow("1000 controls") << Labels(1000) << QStringList();
+    QTest::newRow("1001 controls") << Labels(1001)
+                                   << QStringList{"Test: Label1001", "more than 1000 controls in one window"};
+    for (const bool stretch : {true, false}) {
+        const char* how = stretch ? "stretched" : "unstretched";
+        QTest::addRow("%s frame 4000 x 4000", how) << Frame(4000, 4000, stretch) << QStringList();
+        for (const QSize& size : {QSize(4001, 4000), QSize(4000, 4001)})
+            QTest::addRow("%s frame %d x %d", how, size.width(), size.height())
+                << Frame(size.width(), size.height(), stretch)
+                << QStringList{"Test: Image1", "a picture frame is at most 4000 by 4000 pixels"};
+    }
+}
+
+void Loader::limitsHoldAtTheLimitAndRefuseOnePast()
+{
+    QFETCH(QString, controls);
+    QFETCH(QStringList, refusal);
+    try {
+        const std::unique_ptr<TForm> form = MakeForm(controls);
+        QVERIFY2(refusal.isEmpty(), "a window past the limit was accepted");
+        for (TObject* component : form->Components())
+            if (auto* picture = dynamic_cast<TImage*>(component))
+                picture->PreparePicture();
+        QVERIFY(!form->Window()->grab().isNull());
+    } catch (const FormError& error) {
+        QVERIFY2(!refusal.isEmpty(), error.what());
+        for (const QString& part : refusal)
+            QVERIFY2(QString(error.what()).contains(part), error.what());
     }
 }
 
