@@ -4,7 +4,11 @@
 #include "platform/Jpeg.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -23,6 +27,12 @@ class TBound : public TForm {
 
 const QString kButton = QStringLiteral(
     R"({"name": "Button1", "kind": "TButton", "left": 8, "top": 8, "width": 75, "height": 25, "caption": "Go", "onClick": "%1"})");
+
+QByteArray DataFile(const QString& name)
+{
+    QFile file(DataDir() + '/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString Labels(int count)
 {
@@ -55,6 +65,9 @@ class Loader : public QObject {
     void bindingConnectsControlsAndHandlersByName();
     void limitsHoldAtTheLimitAndRefuseOnePast_data();
     void limitsHoldAtTheLimitAndRefuseOnePast();
+    void everyKindOfPictureIsCheckedAsItDecodes_data();
+    void everyKindOfPictureIsCheckedAsItDecodes();
+    void pictureThatFailsOnlyWhenDecodedIsReportedWithWindowAndControl();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess_data();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess();
 };
@@ -204,6 +217,76 @@ void Loader::limitsHoldAtTheLimitAndRefuseOnePast()
         for (const QString& part : refusal)
             QVERIFY2(QString(error.what()).contains(part), error.what());
     }
+}
+
+void Loader::everyKindOfPictureIsCheckedAsItDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // empty: checked, and decodes at 12 x 8
+    const QByteArray baseline = DataFile("quarters-12x8.jpg");
+    QVERIFY(!baseline.isEmpty());
+    QTest::newRow("baseline") << baseline << QString();
+    for (const char* kind : {"grey", "progressive", "arithmetic", "restart"})
+        QTest::newRow(kind) << DataFile(QStringLiteral("%1-12x8.jpg").arg(kind)) << QString();
+    QTest::newRow("bytes after the end") << baseline + QByteArray("\0\0trailing\xFF", 11) << QString();
+    QByteArray later = baseline;
+    QVERIFY(later.startsWith(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01", 12)));
+    later[11] = 2; // JFIF 2.01: libjpeg warns, the picture is fine
+    QTest::newRow("JFIF 2.01") << later << QString();
+
+    // ImageMagick stores CMYK as YCCK.
+    QTest::newRow("CMYK") << DataFile("cmyk-12x8.jpg") << "colours in YCCK with 4 components cannot be shown";
+    QByteArray restart = DataFile("restart-12x8.jpg");
+    QCOMPARE(restart.count("\xFF\xD0"), 1);
+    restart.replace("\xFF\xD0", "\xFF\xD3");
+    QTest::newRow("restart out of order") << restart << "restart marker 3 where 0 belongs";
+    QByteArray deeper = baseline;
+    const qsizetype frame = deeper.indexOf("\xFF\xC0");
+    QVERIFY(frame > 0);
+    deeper[frame + 4] = 12;
+    QTest::newRow("12-bit samples") << deeper << "precision 12";
+    QTest::newRow("no end marker") << baseline.left(baseline.size() - 2)
+                                   << "the picture is cut short (no end-of-image marker)";
+}
+
+// What the start-up check accepts decodes, and what it refuses does not.
+void Loader::everyKindOfPictureIsCheckedAsItDecodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QVERIFY(!bytes.isEmpty());
+    QSize size;
+    std::string why;
+    const bool checked = CheckJpeg(bytes, &size, &why);
+    QCOMPARE(checked, refusal.isEmpty());
+    QVERIFY2(QString::fromStdString(why).contains(refusal), why.c_str());
+    why.clear();
+    const QImage image = DecodeJpeg(bytes, &why);
+    QVERIFY2(image.isNull() != refusal.isEmpty(), why.c_str());
+    if (checked)
+        QCOMPARE(image.size(), QSize(12, 8));
+}
+
+// A picture damaged inside its compressed data passes the check at start-up;
+// decoding it then says so in the start-up check's words.
+void Loader::pictureThatFailsOnlyWhenDecodedIsReportedWithWindowAndControl()
+{
+    QTemporaryDir folder;
+    QByteArray scrambled = DataFile("quarters-12x8.jpg");
+    for (qsizetype i = 700; i < scrambled.size() - 2; ++i)
+        scrambled[i] = char(0xFF);
+    QFile file(folder.filePath("scrambled.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(scrambled) == scrambled.size());
+    file.close();
+    TForm form(WindowJson(Frame(12, 8, false).replace("quarters-12x8.jpg", "scrambled.jpg")), folder.path());
+
+    std::ostringstream said;
+    std::streambuf* const before = std::cerr.rdbuf(said.rdbuf());
+    const bool shown = !Control<TImage>(form, "Image1")->Picture().isNull();
+    std::cerr.rdbuf(before);
+    QVERIFY(!shown);
+    QVERIFY2(said.str().starts_with("matematika: Test: Image1: the picture scrambled.jpg is broken: "),
+             said.str().c_str());
 }
 
 void Loader::jpegDecoderReportsDamageInsteadOfEndingTheProcess_data()

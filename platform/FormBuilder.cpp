@@ -334,8 +334,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         QSize size;
         std::string error;
         if (!CheckJpeg(jpeg, &size, &error))
-            Fail(name, "the picture " + path + " is broken: " + error);
-        made = std::make_unique<TImage>(name, form, std::move(jpeg), fields.Flag("stretch", false));
+            Fail(name, TImage::Broken(path, error));
+        made = std::make_unique<TImage>(name, form, std::move(jpeg), path, fields.Flag("stretch", false));
     }
 
     if (fields.Has("font"))
