@@ -4,7 +4,11 @@
 #include "platform/Jpeg.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -24,6 +28,32 @@ class TBound : public TForm {
 const QString kButton = QStringLiteral(
     R"({"name": "Button1", "kind": "TButton", "left": 8, "top": 8, "width": 75, "height": 25, "caption": "Go", "onClick": "%1"})");
 
+QByteArray DataFile(const QString& name)
+{
+    QFile file(DataDir() + '/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Labels(int count)
+{
+    QStringList labels;
+    for (int i = 1; i <= count; ++i)
+        labels
+            << QStringLiteral(
+                   R"({"name": "Label%1", "kind": "TLabel", "left": 0, "top": %1, "width": 30, "height": 13, "caption": "%1"})")
+                   .arg(i);
+    return labels.join(',');
+}
+
+QString Frame(int width, int height, bool stretch)
+{
+    return QStringLiteral(
+               R"({"name": "Image1", "kind": "TImage", "left": 0, "top": 0, "width": %1, "height": %2, "picture": "quarters-12x8.jpg", "stretch": %3})")
+        .arg(width)
+        .arg(height)
+        .arg(stretch ? "true" : "false");
+}
+
 } // namespace
 
 class Loader : public QObject {
@@ -33,6 +63,11 @@ class Loader : public QObject {
     void brokenDefinitionsSayWhatAndWhere_data();
     void brokenDefinitionsSayWhatAndWhere();
     void bindingConnectsControlsAndHandlersByName();
+    void limitsHoldAtTheLimitAndRefuseOnePast_data();
+    void limitsHoldAtTheLimitAndRefuseOnePast();
+    void everyKindOfPictureIsCheckedAsItDecodes_data();
+    void everyKindOfPictureIsCheckedAsItDecodes();
+    void pictureThatFailsOnlyWhenDecodedIsReportedWithWindowAndControl();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess_data();
     void jpegDecoderReportsDamageInsteadOfEndingTheProcess();
 };
@@ -54,6 +89,14 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
     QTest::newRow("wrong type")
         << window(R"({"name": "Edit1", "kind": "TEdit", "left": "8", "top": 0, "width": 1, "height": 1})")
         << QStringList{"Test: Edit1", "\"left\" must be a whole number"};
+    // Out of range for an int, or not whole: refused before any conversion.
+    for (const char* number :
+         {"111111111111111", "-111111111111111", "2147483648", "1e300", "-1e300", "100001", "-100001", "2.5"})
+        QTest::addRow("left %s", number)
+            << window(QStringLiteral(
+                          R"({"name": "Edit1", "kind": "TEdit", "left": %1, "top": 0, "width": 1, "height": 1})")
+                          .arg(QLatin1String(number)))
+            << QStringList{"Test: Edit1", "\"left\" must be a whole number"};
     QTest::newRow("items not texts")
         << window(
                R"({"name": "Group1", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "", "items": [1]})")
@@ -139,6 +182,111 @@ void Loader::bindingConnectsControlsAndHandlersByName()
             QVERIFY2(QString(error.what()).contains("Test: control Button1 is missing"), error.what());
         }
     }
+}
+
+void Loader::limitsHoldAtTheLimitAndRefuseOnePast_data()
+{
+    QTest::addColumn<QString>("controls");
+    QTest::addColumn<QStringList>("refusal"); // empty: the window is built and painted
+    QTest::newRow("1000 controls") << Labels(1000) << QStringList();
+    QTest::newRow("1001 controls") << Labels(1001)
+                                   << QStringList{"Test: Label1001", "more than 1000 controls in one window"};
+    for (const bool stretch : {true, false}) {
+        const char* how = stretch ? "stretched" : "unstretched";
+        QTest::addRow("%s frame 4000 x 4000", how) << Frame(4000, 4000, stretch) << QStringList();
+        for (const QSize& size : {QSize(4001, 4000), QSize(4000, 4001)})
+            QTest::addRow("%s frame %d x %d", how, size.width(), size.height())
+                << Frame(size.width(), size.height(), stretch)
+                << QStringList{"Test: Image1", "a picture frame is at most 4000 by 4000 pixels"};
+    }
+}
+
+void Loader::limitsHoldAtTheLimitAndRefuseOnePast()
+{
+    QFETCH(QString, controls);
+    QFETCH(QStringList, refusal);
+    try {
+        const std::unique_ptr<TForm> form = MakeForm(controls);
+        QVERIFY2(refusal.isEmpty(), "a window past the limit was accepted");
+        for (TObject* component : form->Components())
+            if (auto* picture = dynamic_cast<TImage*>(component))
+                picture->PreparePicture();
+        QVERIFY(!form->Window()->grab().isNull());
+    } catch (const FormError& error) {
+        QVERIFY2(!refusal.isEmpty(), error.what());
+        for (const QString& part : refusal)
+            QVERIFY2(QString(error.what()).contains(part), error.what());
+    }
+}
+
+void Loader::everyKindOfPictureIsCheckedAsItDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // empty: checked, and decodes at 12 x 8
+    const QByteArray baseline = DataFile("quarters-12x8.jpg");
+    QVERIFY(!baseline.isEmpty());
+    QTest::newRow("baseline") << baseline << QString();
+    for (const char* kind : {"grey", "progressive", "arithmetic", "restart"})
+        QTest::newRow(kind) << DataFile(QStringLiteral("%1-12x8.jpg").arg(kind)) << QString();
+    QTest::newRow("bytes after the end") << baseline + QByteArray("\0\0trailing\xFF", 11) << QString();
+    QByteArray later = baseline;
+    QVERIFY(later.startsWith(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01", 12)));
+    later[11] = 2; // JFIF 2.01: libjpeg warns, the picture is fine
+    QTest::newRow("JFIF 2.01") << later << QString();
+
+    // ImageMagick stores CMYK as YCCK.
+    QTest::newRow("CMYK") << DataFile("cmyk-12x8.jpg") << "colours in YCCK with 4 components cannot be shown";
+    QByteArray restart = DataFile("restart-12x8.jpg");
+    QCOMPARE(restart.count("\xFF\xD0"), 1);
+    restart.replace("\xFF\xD0", "\xFF\xD3");
+    QTest::newRow("restart out of order") << restart << "restart marker 3 where 0 belongs";
+    QByteArray deeper = baseline;
+    const qsizetype frame = deeper.indexOf("\xFF\xC0");
+    QVERIFY(frame > 0);
+    deeper[frame + 4] = 12;
+    QTest::newRow("12-bit samples") << deeper << "precision 12";
+    QTest::newRow("no end marker") << baseline.left(baseline.size() - 2)
+                                   << "the picture is cut short (no end-of-image marker)";
+}
+
+// What the start-up check accepts decodes, and what it refuses does not.
+void Loader::everyKindOfPictureIsCheckedAsItDecodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QVERIFY(!bytes.isEmpty());
+    QSize size;
+    std::string why;
+    const bool checked = CheckJpeg(bytes, &size, &why);
+    QCOMPARE(checked, refusal.isEmpty());
+    QVERIFY2(QString::fromStdString(why).contains(refusal), why.c_str());
+    why.clear();
+    const QImage image = DecodeJpeg(bytes, &why);
+    QVERIFY2(image.isNull() != refusal.isEmpty(), why.c_str());
+    if (checked)
+        QCOMPARE(image.size(), QSize(12, 8));
+}
+
+// A picture damaged inside its compressed data passes the check at start-up;
+// decoding it then says so in the start-up check's words.
+void Loader::pictureThatFailsOnlyWhenDecodedIsReportedWithWindowAndControl()
+{
+    QTemporaryDir folder;
+    QByteArray scrambled = DataFile("quarters-12x8.jpg");
+    for (qsizetype i = 700; i < scrambled.size() - 2; ++i)
+        scrambled[i] = char(0xFF);
+    QFile file(folder.filePath("scrambled.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(scrambled) == scrambled.size());
+    file.close();
+    TForm form(WindowJson(Frame(12, 8, false).replace("quarters-12x8.jpg", "scrambled.jpg")), folder.path());
+
+    std::ostringstream said;
+    std::streambuf* const before = std::cerr.rdbuf(said.rdbuf());
+    const bool shown = !Control<TImage>(form, "Image1")->Picture().isNull();
+    std::cerr.rdbuf(before);
+    QVERIFY(!shown);
+    QVERIFY2(said.str().starts_with("matematika: Test: Image1: the picture scrambled.jpg is broken: "),
+             said.str().c_str());
 }
 
 void Loader::jpegDecoderReportsDamageInsteadOfEndingTheProcess_data()

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -55,7 +56,8 @@ class Fields {
     {
         const QJsonValue value = Required(key);
         const double number = value.toDouble(0.5);
-        if (!value.isDouble() || number != static_cast<int>(number) || number < -100000 || number > 100000)
+        // In range before converting: a conversion out of range is undefined.
+        if (!value.isDouble() || number < -100000 || number > 100000 || number != std::trunc(number))
             Wrong(key, "a whole number");
         return static_cast<int>(number);
     }
@@ -149,6 +151,13 @@ QFont FontOf(const QJsonObject& font, const std::string& where)
         throw FormError(where + ": font: height must not be 0");
     return DefinitionFont(fields.Text("name"), height, fields.Flag("bold", false));
 }
+
+// Limits far above any window of ours (some 20 controls, frames of some
+// 1000 pixels) and far below what the program cannot bear: Qt paints sibling
+// widgets recursively, so tens of thousands of controls overflow the stack,
+// and a stretched frame holds its picture scaled to the whole frame.
+constexpr int kMostControls = 1000;
+constexpr int kLargestFrame = 4000;
 
 const std::set<QString> kWindowProperties = {"name",  "caption", "left", "top",       "width",   "height",
                                              "color", "font",    "menu", "popupMenu", "controls"};
@@ -285,6 +294,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     const std::string name = S(nameValue.toString());
     if (!IsIdentifier(name))
         Fail("control #" + std::to_string(form_.components_.size() + 1), "\"" + name + "\" is not a name");
+    if (++controls_ > kMostControls)
+        Fail(name, "more than " + std::to_string(kMostControls) + " controls in one window");
     const std::string where = formName_ + ": " + name;
     const std::string kind = S(control.value(QLatin1String("kind")).toString());
 
@@ -323,8 +334,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         QSize size;
         std::string error;
         if (!CheckJpeg(jpeg, &size, &error))
-            Fail(name, "the picture " + path + " is broken: " + error);
-        made = std::make_unique<TImage>(name, form, std::move(jpeg), fields.Flag("stretch", false));
+            Fail(name, TImage::Broken(path, error));
+        made = std::make_unique<TImage>(name, form, std::move(jpeg), path, fields.Flag("stretch", false));
     }
 
     if (fields.Has("font"))
@@ -333,6 +344,9 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     const int height = fields.Number("height");
     if (width < 0 || height < 0)
         Fail(name, "width and height must not be negative");
+    if (kind == "TImage" && (width > kLargestFrame || height > kLargestFrame))
+        Fail(name, "a picture frame is at most " + std::to_string(kLargestFrame) + " by " +
+                       std::to_string(kLargestFrame) + " pixels");
     made->bounds_ = QRect(fields.Number("left"), fields.Number("top"), width, height);
     made->visible_ = fields.Flag("visible", true);
     made->description_ = fields.TextOr("description", "");

@@ -37,4 +37,5 @@ class FormBuilder {
     TForm& form_;
     QString root_;
     std::string formName_;
+    int controls_ = 0;
 };

@@ -31,6 +31,7 @@ class TControl : public TObject {
   protected:
     // Makes the widget under parent from the control's definition.
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
+    TForm* Form() const { return form_; }
 
   private:
     friend class TForm;

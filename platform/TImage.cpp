@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Jpeg.h"
+#include "TForm.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,12 +15,16 @@ class ImageWidget : public QWidget {
     Q_OBJECT
 
   public:
-    ImageWidget(QByteArray compressed, bool stretched, QWidget* parent)
-        : QWidget(parent), jpeg(std::move(compressed)), stretch(stretched)
+    ImageWidget(QByteArray compressed, std::string where, std::string path, bool stretched, QWidget* parent)
+        : QWidget(parent), jpeg(std::move(compressed)), where(std::move(where)), path(std::move(path)),
+          stretch(stretched)
     {
     }
 
     QByteArray jpeg;
+    // The window and the control, and the picture's file, for a report.
+    std::string where;
+    std::string path;
     QImage picture;
     bool stretch;
     // The picture as last painted: scaled to the frame once, not per paint.
@@ -31,7 +36,7 @@ class ImageWidget : public QWidget {
             std::string error;
             picture = DecodeJpeg(jpeg, &error);
             if (picture.isNull())
-                std::cerr << "matematika: a picture cannot be shown: " << error << std::endl;
+                std::cerr << "matematika: " << where << ": " << TImage::Broken(path, error) << std::endl;
             jpeg.clear();
         }
         return picture;
@@ -62,15 +67,20 @@ class ImageWidget : public QWidget {
     }
 };
 
-TImage::TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch)
-    : TControl(std::move(name), form), jpeg_(std::move(jpeg)), stretch_(stretch)
+TImage::TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, bool stretch)
+    : TControl(std::move(name), form), jpeg_(std::move(jpeg)), path_(std::move(path)), stretch_(stretch)
 {
+}
+
+std::string TImage::Broken(const std::string& path, const std::string& why)
+{
+    return "the picture " + path + " is broken: " + why;
 }
 
 QWidget* TImage::CreateWidget(QWidget* parent)
 {
     InstallAccessibleRoles();
-    auto* frame = new ImageWidget(jpeg_, stretch_, parent);
+    auto* frame = new ImageWidget(jpeg_, Form()->Name() + ": " + Name(), path_, stretch_, parent);
     jpeg_.clear();
     return frame;
 }

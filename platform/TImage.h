@@ -3,6 +3,7 @@
 #include "TControl.h"
 
 #include <QByteArray>
+#include <string>
 
 class QImage;
 class ImageWidget;
@@ -12,8 +13,12 @@ class ImageWidget;
 // picture stays compressed until it is first painted.
 class TImage : public TControl {
   public:
-    // jpeg: the compressed picture, already checked to be a whole JPEG.
-    TImage(std::string name, TForm* form, QByteArray jpeg, bool stretch);
+    // jpeg: the compressed picture read from path, already checked.
+    TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, bool stretch);
+
+    // How a picture that cannot be shown is reported, whether the check at
+    // start-up or the decoding finds it.
+    static std::string Broken(const std::string& path, const std::string& why);
 
     bool Stretch() const;
 
@@ -29,5 +34,6 @@ class TImage : public TControl {
     ImageWidget* Frame() const;
     // The definition, until the widget exists.
     QByteArray jpeg_;
+    std::string path_;
     bool stretch_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each for a bounded time on a copy of
-# its seed corpus. Fails on any crash, hang or leak; what was found is kept in
-# build/fuzz/artifacts.
+# its seed corpus. Fails on any crash, hang, leak or sanitizer report; what
+# was found is kept in build/fuzz/artifacts.
 #   scripts/fuzz.sh [SECONDS_EACH]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,13 +14,16 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 status=0
+# Definitions up to past the loader's limit of controls; pictures well past
+# the largest seed.
+declare -A longest=([definition]=131072 [jpeg]=16384)
 for fuzzer in definition jpeg; do
   corpus=$(mktemp -d)
   cp fuzz/corpus/"$fuzzer"/* "$corpus"/
   dictionary=()
   [ -f "fuzz/$fuzzer.dict" ] && dictionary=(-dict="fuzz/$fuzzer.dict")
   log=build/fuzz/artifacts/$fuzzer.log
-  if build/fuzz/fuzz/fuzz_"$fuzzer" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  if build/fuzz/fuzz/fuzz_"$fuzzer" "${dictionary[@]}" -max_len="${longest[$fuzzer]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix=build/fuzz/artifacts/"$fuzzer"- "$corpus" >"$log" 2>&1; then
     echo "fuzz $fuzzer: $(grep -E '^Done [0-9]+ runs' "$log")"
   else
