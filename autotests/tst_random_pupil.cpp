@@ -681,9 +681,11 @@ void ResetProgram(const StartState& start)
 {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    // Restored before hidden, so that hiding does not hang on the program's
+    // own handling of minimised windows.
     for (int number = 2; number <= 9; ++number) {
-        WindowNumber(number)->Hide();
         WindowNumber(number)->Window()->setWindowState(Qt::WindowNoState);
+        WindowNumber(number)->Window()->hide();
     }
     for (int q = 1; q <= 10; ++q)
         Question(Form7, q)->SetItemIndex(-1);
@@ -834,6 +836,10 @@ int main(int argc, char* argv[])
     CreateProgramWindows();
     if (Application->FormCount() != 9)
         return 1;
+    // The run's length is MATEMATIKA_RANDOM_ACTIONS's to set: Qt Test's own
+    // limit of five minutes per test function does not apply to it.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     RandomPupil test;
     int result = 1;
     QTimer::singleShot(0, [&] {
