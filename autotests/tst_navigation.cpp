@@ -159,6 +159,13 @@ void Navigation::pressingTheButtonOfAMinimisedWindowRestoresIt()
     QVERIFY(QTest::qWaitForWindowActive(Form4->Window()));
     QCOMPARE(Form4->Window()->geometry(), before);
     QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form4}));
+    // Hidden while minimised by another window's button, it still comes back
+    // restored.
+    Form4->Window()->setWindowState(Qt::WindowMinimized);
+    MainButton(4)->Click();
+    MainButton(3)->Click();
+    QVERIFY(!Form4->Window()->isMinimized());
+    QCOMPARE(VisibleWindows(), (std::vector<TForm*>{Form1, Form4}));
 }
 
 void Navigation::closingAContentWindowHidesIt()

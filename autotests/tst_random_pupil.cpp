@@ -1,39 +1,61 @@
 // A pupil who clicks anything in any order: random actions on the real
-// windows, checked after every step against a small model of what the pupil
-// should see. A failure prints its seed and the shortest action sequence
-// found that still fails.
+// widgets, by mouse and keyboard as a person gives them, with the event loop
+// running after each one (painting, timers, windows built in the background),
+// checked after every step against a model of what the pupil should see.
+// A failure prints its seed, the action number, the difference and the
+// shortest action sequence found that still fails.
 //
 // MATEMATIKA_RANDOM_ACTIONS sets the number of actions (100000 by default),
-// MATEMATIKA_RANDOM_SEED replays one seed.
+// MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed.
 #include "ProgramFixture.h"
+#include "PupilRules.h"
+#include "RunSettings.h"
+#include "Shrink.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <array>
-#include <optional>
+#include <chrono>
+#include <climits>
+#include <map>
+#include <random>
 #include <sstream>
 
 namespace {
 
-// One action: what and where; whether it applies is decided when it runs,
-// from the windows on screen, so that any subsequence can be replayed.
+// One action: what and how; whether it applies is decided when it runs, from
+// the windows on screen, so that any subsequence can be replayed.
 struct Action {
     enum Kind {
-        MainButton,  // a: 1..8
-        TitleClose,  // close the content window on screen
-        TopicMouse,  // a: topic position
-        TopicKey,    // a: 0 up, 1 down
-        OptionMouse, // a: question, b: option
-        OptionKey,   // a: question, b: 0 left, 1 right
-        MenuItem,    // a: item of the window on screen
-        GradeButton, // a: 1..4
-        TypeField,   // a: field 1..4
-        TypePane,    // type at the end of the pane on screen
-        KeyTab,      // Tab in the window on screen
-        KeyEscape,   // Esc in the window on screen
+        MainButton,    // a: 1..8; b: 0 mouse, 1 Space, 2 Enter
+        TitleClose,    // the title bar's close of the window on screen
+        Minimise,      // the window on screen
+        TopicMouse,    // a: topic position
+        TopicKey,      // a: 0 up, 1 down
+        OptionMouse,   // a: question, b: option
+        OptionKey,     // a: question, b: 0 left, 1 right
+        MenuBar,       // a: position on the bar of the window on screen
+        PopupMenu,     // a: 0 first item, 1 second item, 2 Esc; b: 0 mouse, 1 keys
+        GradeButton,   // a: 1..4; b: as for MainButton
+        TypeField,     // a: field 1..4; b: 0 replace, 1 append, 2 Backspace
+        TypePane,      // b: 0 "ab", 1 Cyrillic, 2 Enter, 3 Backspace, at the end of the pane on screen
+        ScrollPane,    // a: 0 up, 1 down; b: 0 keys, 1 wheel
+        ScrollWindow,  // a: 0 up, 1 down, 2 left, 3 right, by the wheel
+        LookAtPicture, // a: picture of the window on screen
+        KeyTab,        // Tab in the window on screen
+        KeyEscape,     // Esc in the window on screen
+        KindCount
     } kind;
     int a = 0;
     int b = 0;
@@ -41,31 +63,12 @@ struct Action {
 
 std::string Describe(const Action& action)
 {
-    static const char* names[] = {"main-button",  "title-close", "topic-mouse", "topic-key",
-                                  "option-mouse", "option-key",  "menu-item",   "grade-button",
-                                  "type-field",   "type-pane",   "key-tab",     "key-escape"};
+    static const char* names[] = {"main-button",  "title-close", "minimise",    "topic-mouse",   "topic-key",
+                                  "option-mouse", "option-key",  "menu-bar",    "popup-menu",    "grade-button",
+                                  "type-field",   "type-pane",   "scroll-pane", "scroll-window", "look-at-picture",
+                                  "key-tab",      "key-escape"};
     return std::string(names[action.kind]) + "(" + std::to_string(action.a) + "," + std::to_string(action.b) + ")";
 }
-
-// What the pupil should see.
-struct Model {
-    int shown = 0; // the content window on screen, 2..9, or 0
-    std::array<int, 10> algebra{};
-    std::array<int, 8> geometry{};
-    int algebraTopic = -1, algebraPane = 0;
-    int geometryTopic = -1, geometryPane = 0;
-    std::array<std::string, 4> fields;
-    std::map<TMemo*, std::string> typed; // what was typed at the end of a pane
-
-    Model()
-    {
-        algebra.fill(-1);
-        geometry.fill(-1);
-    }
-};
-
-const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
-const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
 
 TForm* WindowNumber(int number) { return Application->Forms(number - 1); }
 
@@ -76,7 +79,50 @@ TRadioGroup* Question(TForm* test, int number)
 
 TEdit* Field(int number) { return dynamic_cast<TEdit*>(Form9->FindComponent("Edit" + std::to_string(number))); }
 
-void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+std::vector<TImage*> Pictures(TForm* window)
+{
+    std::vector<TImage*> pictures;
+    for (TObject* component : window->Components())
+        if (auto* picture = dynamic_cast<TImage*>(component))
+            pictures.push_back(picture);
+    return pictures;
+}
+
+// Every text pane of the program, topic panes and reference pages alike.
+std::vector<TMemo*> AllPanes()
+{
+    std::vector<TMemo*> all;
+    for (int number = 2; number <= 6; ++number)
+        for (TMemo* pane : Panes(WindowNumber(number)))
+            all.push_back(pane);
+    return all;
+}
+
+// Every scroll bar whose position the pupil can move: the panes' and the
+// content windows' own.
+std::vector<QScrollBar*> AllScrollBars()
+{
+    std::vector<QScrollBar*> bars;
+    for (TMemo* pane : AllPanes())
+        bars.push_back(pane->Editor()->verticalScrollBar());
+    for (int number = 2; number <= 9; ++number) {
+        bars.push_back(WindowNumber(number)->Scroller()->verticalScrollBar());
+        bars.push_back(WindowNumber(number)->Scroller()->horizontalScrollBar());
+    }
+    return bars;
+}
+
+// Lets the program do what the action set off: painting, timers, deletions.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(widget, button, {}, at);
+}
 
 void ClickOption(TRadioGroup* group, int option)
 {
@@ -84,120 +130,242 @@ void ClickOption(TRadioGroup* group, int option)
     Click(button, QPoint(6, button->height() / 2));
 }
 
-std::string Score(const std::vector<int>& answers, const std::vector<int>& key, bool algebra, std::string* grade)
+// Presses a push button with the mouse, the space bar or Enter; Enter clicks
+// after a short delay, which is waited for.
+void Press(QWidget* button, int how)
 {
-    int right = 0;
-    for (size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i] == -1)
-            return "Ne ste popylnili celiqt test";
-        right += answers[i] == key[i];
+    if (how == 0) {
+        Click(button, button->rect().center());
+        return;
     }
-    const int low = algebra ? 4 : 3;
-    *grade = right > 7 ? "6" : right < low ? "2" : std::to_string(right - (algebra ? 2 : 1));
-    return std::to_string(right) + "verni otgovora";
+    button->setFocus(Qt::TabFocusReason);
+    if (how == 1) {
+        QTest::keyClick(button, Qt::Key_Space);
+        return;
+    }
+    QSignalSpy clicked(static_cast<QAbstractButton*>(button), &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key_Return);
+    if (clicked.isEmpty())
+        clicked.wait(2000);
 }
+
+// Types text as key presses, letters outside Latin-1 included.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+void Wheel(QWidget* target, QPoint angle)
+{
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(target, &wheel);
+}
+
+// A picture is painted when it shows both dark lines and a light ground.
+bool Painted(const QImage& shot)
+{
+    bool dark = false;
+    bool light = false;
+    for (int y = 0; y < shot.height() && !(dark && light); ++y)
+        for (int x = 0; x < shot.width() && !(dark && light); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            dark = dark || grey < 96;
+            light = light || grey > 160;
+        }
+    return dark && light;
+}
+
+const QString kCyrillic = QStringLiteral("мат");
+
+// The menus as the pupil reads them, item by item from the left or the top.
+const std::map<int, std::vector<std::string>> kMenuBars = {{2, {"Clear", "close", "test algebra"}},
+                                                           {7, {"iz4isti", "zatvori", "test geometriq"}},
+                                                           {8, {"iz4isti", "zatvori", "test geometriq"}}};
+const std::vector<std::string> kPopupMenu = {"Test algebra", "close"};
+
+// Places on the Algebra window's background, between and above the controls.
+const std::array<QPoint, 3> kAlgebraBackground = {QPoint(100, 12), QPoint(212, 200), QPoint(400, 20)};
+
+// The program as it was at start, for replaying from there.
+struct StartState {
+    std::map<TMemo*, QString> texts;
+};
+
+// What the pupil should see.
+struct Model {
+    int shown = 0;          // the content window on screen, 2..9, or 0
+    bool minimised = false; // the shown window is minimised
+    std::array<int, 10> algebra{};
+    std::array<int, 8> geometry{};
+    int algebraTopic = -1, algebraPane = 0;
+    int geometryTopic = -1, geometryPane = 0;
+    std::array<QString, 4> fields;
+    std::map<TMemo*, QString> texts;       // every pane's text
+    std::map<QScrollBar*, int> scrolled{}; // positions the pupil moved; 0 elsewhere
+
+    explicit Model(const StartState& start) : texts(start.texts)
+    {
+        algebra.fill(-1);
+        geometry.fill(-1);
+    }
+
+    bool OnScreen(int number) const { return shown == number && !minimised; }
+};
 
 class Pupil {
   public:
+    explicit Pupil(const StartState& start) : model_(start) {}
+
+    const Model& Seen() const { return model_; }
+
     // Performs one action on the real program and on the model.
     void Perform(const Action& action)
     {
-        TForm* shown = model_.shown ? WindowNumber(model_.shown) : nullptr;
+        const int on = model_.minimised ? 0 : model_.shown;
+        TForm* window = on ? WindowNumber(on) : nullptr;
         switch (action.kind) {
         case Action::MainButton:
-            ::MainButton(action.a)->Click();
-            model_.shown = action.a + 1;
+            Press(::MainButton(action.a)->Widget(), action.b);
+            ShowOnly(action.a + 1);
             break;
         case Action::TitleClose:
-            if (shown) {
-                shown->Window()->close();
+            if (window) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window->Window()->windowHandle(), &close);
                 model_.shown = 0;
+            }
+            break;
+        case Action::Minimise:
+            if (window) {
+                window->Window()->setWindowState(window->Window()->windowState() | Qt::WindowMinimized);
+                model_.minimised = true;
             }
             break;
         case Action::TopicMouse:
         case Action::TopicKey:
-            if (model_.shown == 2 || model_.shown == 3)
+            if (on == 2 || on == 3)
                 ChooseTopic(action);
             break;
         case Action::OptionMouse:
         case Action::OptionKey:
-            if (model_.shown == 7 || model_.shown == 8)
+            if (on == 7 || on == 8)
                 ChooseOption(action);
             break;
-        case Action::MenuItem:
-            if (shown)
-                ChooseMenuItem(action.a);
+        case Action::MenuBar:
+            if (kMenuBars.count(on))
+                ChooseFromMenuBar(window, action.a);
+            break;
+        case Action::PopupMenu:
+            if (on == 2)
+                ChooseFromPopupMenu(action);
             break;
         case Action::GradeButton:
-            if (model_.shown == 9)
-                PressGradeButton(action.a);
+            if (on == 9)
+                PressGradeButton(action);
             break;
         case Action::TypeField:
-            if (model_.shown == 9) {
-                QWidget* field = Field(action.a)->Widget();
-                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(field, "typed");
-                model_.fields[size_t(action.a - 1)] = "typed";
-            }
+            if (on == 9)
+                TypeIntoField(action);
             break;
         case Action::TypePane:
-            if (TMemo* pane = ShownPane()) {
-                pane->Editor()->moveCursor(QTextCursor::End);
-                QTest::keyClicks(pane->Editor(), "ab");
-                model_.typed[pane] += "ab";
-                touched_ = pane;
-            }
+            if (TMemo* pane = PaneOnScreen())
+                TypeIntoPane(pane, action.b);
+            break;
+        case Action::ScrollPane:
+            if (TMemo* pane = PaneOnScreen())
+                ScrollPane(pane, action);
+            break;
+        case Action::ScrollWindow:
+            if (on >= 4 && on <= 6)
+                ScrollWindow(window, action.a);
+            break;
+        case Action::LookAtPicture:
+            if (window)
+                LookAtPicture(window, action.a);
             break;
         case Action::KeyTab:
         case Action::KeyEscape:
-            if (shown) {
-                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : shown->Window();
-                if (target->window() == shown->Window() && !dynamic_cast<QPlainTextEdit*>(target))
-                    QTest::keyClick(target, action.kind == Action::KeyTab ? Qt::Key_Tab : Qt::Key_Escape);
-            }
+            if (window)
+                PressKeyInWindow(window, action.kind == Action::KeyTab ? Qt::Key_Tab : Qt::Key_Escape);
             break;
+        case Action::KindCount:
+            break;
+        }
+        Settle();
+        if (action.kind == Action::TypePane || action.kind == Action::KeyTab) {
+            // Typing and moving the focus scroll to the caret or the focused
+            // control: where to is the toolkit's choice, kept from then on.
+            for (QScrollBar* bar : AllScrollBars())
+                if (bar->window() == (window ? window->Window() : nullptr))
+                    model_.scrolled[bar] = bar->value();
         }
     }
 
     // Compares the real windows with the model; an empty result means equal.
-    std::string Differences() const
+    // Every text pane is compared in full every 256 steps, the one on screen
+    // at every step, the others by length.
+    std::string Differences(size_t step)
     {
         std::ostringstream out;
-        if (!Form1->Visible())
-            out << "the main window is hidden; ";
+        out << noted_;
+        noted_.clear();
+        if (!Form1->Visible() || Form1->Window()->isMinimized())
+            out << "the main window is hidden or minimised; ";
         for (int number = 2; number <= 9; ++number)
             if (WindowNumber(number)->Visible() != (model_.shown == number))
                 out << "Form" << number << " visible " << WindowNumber(number)->Visible() << "; ";
+        if (model_.shown && WindowNumber(model_.shown)->Window()->isMinimized() != model_.minimised)
+            out << "Form" << model_.shown << " minimised " << !model_.minimised << "; ";
         for (int q = 1; q <= 10; ++q)
             if (Question(Form7, q)->ItemIndex() != model_.algebra[size_t(q - 1)])
-                out << "algebra question " << q << "; ";
+                out << "algebra question " << q << " reads " << Question(Form7, q)->ItemIndex() << "; ";
         for (int q = 1; q <= 8; ++q)
             if (Question(Form8, q)->ItemIndex() != model_.geometry[size_t(q - 1)])
-                out << "geometry question " << q << "; ";
+                out << "geometry question " << q << " reads " << Question(Form8, q)->ItemIndex() << "; ";
         if (Form2->RadioGroup1->ItemIndex() != model_.algebraTopic || VisiblePane(Panes(Form2)) != model_.algebraPane)
             out << "algebra topic " << Form2->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Panes(Form2)) << "; ";
         if (Form3->RadioGroup1->ItemIndex() != model_.geometryTopic || VisiblePane(Panes(Form3)) != model_.geometryPane)
             out << "geometry topic " << Form3->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Panes(Form3))
                 << "; ";
         for (int f = 1; f <= 4; ++f)
-            if (Field(f)->Text() != model_.fields[size_t(f - 1)])
-                out << "field " << f << " reads " << Field(f)->Text() << "; ";
-        if (touched_) {
-            const std::string& tail = model_.typed.at(touched_);
-            const std::string last = touched_->Lines().back();
-            if (last.size() < tail.size() || last.compare(last.size() - tail.size(), tail.size(), tail) != 0)
-                out << touched_->Name() << " lost typed text; ";
+            if (static_cast<QLineEdit*>(Field(f)->Widget())->text() != model_.fields[size_t(f - 1)])
+                out << "field " << f << " reads \"" << Field(f)->Text() << "\"; ";
+        const TMemo* onScreen = PaneOnScreen();
+        for (const auto& [pane, text] : model_.texts) {
+            const QPlainTextEdit* editor = pane->Editor();
+            if (editor->document()->characterCount() != text.size() + 1 ||
+                ((pane == onScreen || step % 256 == 255) && editor->toPlainText() != text))
+                out << pane->Name() << " of " << editor->window()->windowTitle().toStdString()
+                    << " does not hold what was typed; ";
         }
+        for (QScrollBar* bar : AllScrollBars()) {
+            const auto moved = model_.scrolled.find(bar);
+            if (bar->value() != (moved == model_.scrolled.end() ? 0 : moved->second))
+                out << "a scroll bar of " << bar->window()->windowTitle().toStdString() << " moved to " << bar->value()
+                    << "; ";
+        }
+        if (QApplication::activePopupWidget())
+            out << "a pop-up stays open; ";
         return out.str();
     }
 
-    void ForgetTouchedPane() { touched_ = nullptr; }
-
   private:
-    TMemo* ShownPane() const
+    void ShowOnly(int number)
     {
-        const int pane = model_.shown == 2 ? model_.algebraPane : model_.shown == 3 ? model_.geometryPane : 0;
-        return pane > 0 ? Panes(WindowNumber(model_.shown))[size_t(pane - 1)] : nullptr;
+        model_.shown = number;
+        model_.minimised = false;
+    }
+
+    TMemo* PaneOnScreen() const
+    {
+        const int on = model_.minimised ? 0 : model_.shown;
+        if (on >= 4 && on <= 6)
+            return Panes(WindowNumber(on)).front();
+        const int pane = on == 2 ? model_.algebraPane : on == 3 ? model_.geometryPane : 0;
+        return pane > 0 ? Panes(WindowNumber(on))[size_t(pane - 1)] : nullptr;
     }
 
     void ChooseTopic(const Action& action)
@@ -242,107 +410,283 @@ class Pupil {
         }
     }
 
-    void ChooseMenuItem(int item)
+    // What choosing a menu item by its caption must do.
+    void Obey(const std::string& caption)
     {
-        switch (model_.shown) {
-        case 2: {
-            const int choice = item % 5;
-            if (choice == 0) {
-                Form2->Iz4isti1->Click();
-                model_.algebraPane = 0;
-            } else if (choice == 1 || choice == 4) {
-                (choice == 1 ? Form2->izhod1 : Form2->close1)->Click();
-                model_.shown = 0;
-            } else {
-                (choice == 2 ? Form2->testalgebra1 : Form2->N1)->Click();
-                model_.shown = 7;
-            }
-            break;
-        }
-        case 7:
-        case 8: {
-            const bool algebra = model_.shown == 7;
-            TForm* test = algebra ? static_cast<TForm*>(Form7) : Form8;
-            const int choice = item % 3;
-            if (choice == 0) {
-                dynamic_cast<TMenuItem*>(test->FindComponent("iz4isti1"))->Click();
-                if (algebra)
-                    model_.algebra.fill(-1);
-                else
-                    model_.geometry.fill(-1);
-            } else if (choice == 1) {
-                dynamic_cast<TMenuItem*>(test->FindComponent("zatvori1"))->Click();
-                model_.shown = 0;
-            } else {
-                dynamic_cast<TMenuItem*>(test->FindComponent("testgeometriq1"))->Click();
-                model_.shown = 8;
-            }
-            break;
-        }
-        default:
-            break; // the other windows have no menu
+        const int on = model_.shown;
+        if (caption == "Clear") {
+            model_.algebraPane = 0;
+        } else if (caption == "close" || caption == "zatvori") {
+            model_.shown = 0;
+        } else if (caption == "test algebra" || caption == "Test algebra") {
+            ShowOnly(7);
+        } else if (caption == "iz4isti") {
+            if (on == 7)
+                model_.algebra.fill(-1);
+            else
+                model_.geometry.fill(-1);
+        } else if (caption == "test geometriq" && on == 7) {
+            ShowOnly(8); // the Geometry test's own item leads nowhere
         }
     }
 
-    void PressGradeButton(int button)
+    void ChooseFromMenuBar(TForm* window, int position)
     {
-        const std::vector<TButton*> buttons = {Form9->Button1, Form9->Button2, Form9->Button3, Form9->Button4};
-        Click(buttons[size_t(button - 1)]->Widget(), QPoint(10, 10));
-        if (button >= 3) {
-            model_.shown = button == 3 ? 7 : 8;
+        const std::vector<std::string>& captions = kMenuBars.at(model_.shown);
+        const std::string& caption = captions[size_t(position) % captions.size()];
+        QMenuBar* bar = window->Window()->findChild<QMenuBar*>();
+        QAction* item = nullptr;
+        if (bar && bar->isVisible() && bar->actions().size() == int(captions.size()))
+            item = bar->actions().at(int(size_t(position) % captions.size()));
+        if (!item || item->text().toStdString() != caption) {
+            noted_ += "the menu bar has no item \"" + caption + "\" at its place; ";
             return;
         }
-        const bool algebra = button == 1;
-        std::string grade;
-        const std::vector<int> answers = algebra ? std::vector<int>(model_.algebra.begin(), model_.algebra.end())
-                                                 : std::vector<int>(model_.geometry.begin(), model_.geometry.end());
-        const std::string count = Score(answers, algebra ? kAlgebraKey : kGeometryKey, algebra, &grade);
-        model_.fields[algebra ? 0 : 2] = count;
-        if (!grade.empty())
-            model_.fields[algebra ? 1 : 3] = grade;
+        Click(bar, bar->actionGeometry(item).center());
+        Obey(caption);
+    }
+
+    void ChooseFromPopupMenu(const Action& action)
+    {
+        const QPoint at = kAlgebraBackground[size_t(action.a + action.b) % kAlgebraBackground.size()];
+        QWidget* window = Form2->Window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, Form2->Client()->mapTo(window, at));
+        Settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu->actions().size() != int(kPopupMenu.size())) {
+            noted_ += "a right click on the Algebra window opens no menu of two items; ";
+            return;
+        }
+        if (action.a >= 2) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        const std::string& caption = kPopupMenu[size_t(action.a)];
+        QAction* item = menu->actions().at(action.a);
+        if (item->text().toStdString() != caption) {
+            noted_ += "the pop-up menu has no item \"" + caption + "\" at its place; ";
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        if (action.b == 0) {
+            Click(menu, menu->actionGeometry(item).center());
+        } else {
+            for (int down = 0; down <= action.a; ++down)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        Obey(caption);
+    }
+
+    void PressGradeButton(const Action& action)
+    {
+        const std::vector<TButton*> buttons = {Form9->Button1, Form9->Button2, Form9->Button3, Form9->Button4};
+        Press(buttons[size_t(action.a - 1)]->Widget(), action.b);
+        if (action.a >= 3) {
+            ShowOnly(action.a == 3 ? 7 : 8);
+            return;
+        }
+        const auto [count, grade] =
+            action.a == 1
+                ? pupil_rules::Scored(model_.algebra, pupil_rules::kAlgebraSolutions, pupil_rules::AlgebraGrade)
+                : pupil_rules::Scored(model_.geometry, pupil_rules::kGeometrySolutions, pupil_rules::GeometryGrade);
+        model_.fields[action.a == 1 ? 0 : 2] = QString::fromStdString(count);
+        model_.fields[action.a == 1 ? 1 : 3] = QString::fromStdString(grade);
+    }
+
+    void TypeIntoField(const Action& action)
+    {
+        QWidget* field = Field(action.a)->Widget();
+        QString& text = model_.fields[size_t(action.a - 1)];
+        field->setFocus(Qt::MouseFocusReason);
+        if (action.b == 0 || text.size() > 60) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, "typed");
+            text = "typed";
+        } else if (action.b == 1) {
+            QTest::keyClick(field, Qt::Key_End);
+            TypeText(field, kCyrillic);
+            text += kCyrillic;
+        } else {
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            text.chop(1);
+        }
+    }
+
+    void TypeIntoPane(TMemo* pane, int what)
+    {
+        QPlainTextEdit* editor = pane->Editor();
+        QString& text = model_.texts[pane];
+        editor->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        switch (what) {
+        case 0:
+            QTest::keyClicks(editor, "ab");
+            text += "ab";
+            break;
+        case 1:
+            TypeText(editor, kCyrillic);
+            text += kCyrillic;
+            break;
+        case 2:
+            QTest::keyClick(editor, Qt::Key_Return);
+            text += '\n';
+            break;
+        default:
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            text.chop(1);
+            break;
+        }
+    }
+
+    // Moving down moves the position unless it is at the end already; up
+    // likewise towards the start.
+    void CheckScrolled(QScrollBar* bar, int before, bool forward)
+    {
+        Settle();
+        const int after = bar->value();
+        const int limit = forward ? bar->maximum() : bar->minimum();
+        const bool moved = forward ? after > before : after < before;
+        if (before == limit ? after != before : !moved)
+            noted_ += "scrolling " + std::string(forward ? "on" : "back") + " went from " + std::to_string(before) +
+                      " to " + std::to_string(after) + "; ";
+        model_.scrolled[bar] = after;
+    }
+
+    void ScrollPane(TMemo* pane, const Action& action)
+    {
+        QPlainTextEdit* editor = pane->Editor();
+        QScrollBar* bar = editor->verticalScrollBar();
+        const int before = bar->value();
+        const bool down = action.a == 1;
+        if (action.b == 0)
+            QTest::keyClick(editor, down ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else
+            Wheel(editor->viewport(), QPoint(0, down ? -120 : 120));
+        CheckScrolled(bar, before, down);
+    }
+
+    void ScrollWindow(TForm* window, int direction)
+    {
+        const bool vertical = direction < 2;
+        const bool forward = direction % 2 == 1;
+        QScrollBar* bar =
+            vertical ? window->Scroller()->verticalScrollBar() : window->Scroller()->horizontalScrollBar();
+        const int before = bar->value();
+        const int step = forward ? -120 : 120;
+        Wheel(window->Scroller()->viewport(), vertical ? QPoint(0, step) : QPoint(step, 0));
+        CheckScrolled(bar, before, forward);
+    }
+
+    void LookAtPicture(TForm* window, int which)
+    {
+        const std::vector<TImage*> pictures = Pictures(window);
+        if (pictures.empty())
+            return;
+        TImage* picture = pictures[size_t(which) % pictures.size()];
+        if (!picture->Widget()->isVisible() || !Painted(picture->Widget()->grab().toImage()))
+            noted_ += picture->Name() + " of " + window->Caption() + " is not painted; ";
+    }
+
+    void PressKeyInWindow(TForm* window, Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* target = focused && focused->window() == window->Window() ? focused : window->Window();
+        QTest::keyClick(target, key);
     }
 
     Model model_;
-    TMemo* touched_ = nullptr;
+    std::string noted_; // differences seen while acting
 };
 
-Action RandomAction(QRandomGenerator& random)
+// A source of numbers that any seed of 64 bits replays alike on every build.
+class Dice {
+  public:
+    explicit Dice(uint64_t seed) : engine_(seed) {}
+    int Roll(int n) { return int(engine_() % uint64_t(n)); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// Mostly an action that applies to what is on screen; now and then any.
+Action RandomAction(Dice& dice, const Model& seen)
 {
-    const auto pick = [&](int n) { return int(random.bounded(n)); };
-    static const std::vector<std::pair<Action::Kind, int>> weights = {
-        {Action::MainButton, 12},  {Action::TitleClose, 3}, {Action::TopicMouse, 8}, {Action::TopicKey, 4},
-        {Action::OptionMouse, 20}, {Action::OptionKey, 6},  {Action::MenuItem, 6},   {Action::GradeButton, 8},
-        {Action::TypeField, 3},    {Action::TypePane, 3},   {Action::KeyTab, 3},     {Action::KeyEscape, 1}};
-    int total = 0;
-    for (const auto& weight : weights)
-        total += weight.second;
-    int roll = pick(total);
-    Action::Kind kind = Action::MainButton;
-    for (const auto& weight : weights) {
-        if (roll < weight.second) {
-            kind = weight.first;
-            break;
-        }
-        roll -= weight.second;
+    std::vector<std::pair<Action::Kind, int>> weights = {{Action::MainButton, 10}};
+    const int on = seen.minimised ? 0 : seen.shown;
+    const bool pane = (on == 2 && seen.algebraPane) || (on == 3 && seen.geometryPane) || (on >= 4 && on <= 6);
+    if (on) {
+        weights.insert(weights.end(),
+                       {{Action::TitleClose, 2}, {Action::Minimise, 1}, {Action::KeyTab, 2}, {Action::KeyEscape, 1}});
     }
+    if (on == 2 || on == 3)
+        weights.insert(weights.end(), {{Action::TopicMouse, 8}, {Action::TopicKey, 4}});
+    if (pane)
+        weights.insert(weights.end(), {{Action::TypePane, 5}, {Action::ScrollPane, 4}});
+    if (on == 2)
+        weights.insert(weights.end(), {{Action::MenuBar, 5}, {Action::PopupMenu, 4}});
+    if (on >= 3 && on <= 8 && on != 7)
+        weights.push_back({Action::LookAtPicture, 3});
+    if (on >= 4 && on <= 6)
+        weights.push_back({Action::ScrollWindow, 4});
+    if (on == 7 || on == 8)
+        weights.insert(weights.end(), {{Action::OptionMouse, 24}, {Action::OptionKey, 6}, {Action::MenuBar, 4}});
+    if (on == 9)
+        weights.insert(weights.end(), {{Action::GradeButton, 12}, {Action::TypeField, 5}});
+
+    Action::Kind kind = Action::Kind(dice.Roll(Action::KindCount));
+    if (dice.Roll(10) != 0) {
+        int total = 0;
+        for (const auto& weight : weights)
+            total += weight.second;
+        int roll = dice.Roll(total);
+        for (const auto& weight : weights) {
+            if (roll < weight.second) {
+                kind = weight.first;
+                break;
+            }
+            roll -= weight.second;
+        }
+    }
+    // Enter clicks only after a delay: pressing buttons with it now and then
+    // is enough to cover it.
+    const auto pressWith = [&] { return dice.Roll(200) == 0 ? 2 : dice.Roll(2); };
     switch (kind) {
     case Action::MainButton:
-        return {kind, 1 + pick(8)};
+        return {kind, 1 + dice.Roll(8), pressWith()};
     case Action::GradeButton:
+        return {kind, 1 + dice.Roll(4), pressWith()};
     case Action::TypeField:
-        return {kind, 1 + pick(4)};
-    case Action::TopicKey:
-        return {kind, pick(2)};
+        return {kind, 1 + dice.Roll(4), dice.Roll(3)};
+    case Action::PopupMenu:
+        return {kind, dice.Roll(3), dice.Roll(2)};
+    case Action::ScrollWindow:
+        return {kind, dice.Roll(4), 0};
     default:
-        return {kind, pick(10), pick(4)};
+        return {kind, dice.Roll(10), dice.Roll(4) % (kind == Action::TopicKey || kind == Action::OptionKey ? 2 : 4)};
     }
 }
 
-// Everything back to the state after start-up, texts included.
-void ResetProgram(const std::map<TMemo*, std::vector<std::string>>& texts)
+StartState CaptureStartState()
 {
-    for (int number = 2; number <= 9; ++number)
-        WindowNumber(number)->Hide();
+    StartState start;
+    for (TMemo* pane : AllPanes())
+        start.texts[pane] = pane->Editor()->toPlainText();
+    return start;
+}
+
+// Everything the pupil can change back to the state after start-up.
+void ResetProgram(const StartState& start)
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // Restored before hidden, so that hiding does not hang on the program's
+    // own handling of minimised windows.
+    for (int number = 2; number <= 9; ++number) {
+        WindowNumber(number)->Window()->setWindowState(Qt::WindowNoState);
+        WindowNumber(number)->Window()->hide();
+    }
     for (int q = 1; q <= 10; ++q)
         Question(Form7, q)->SetItemIndex(-1);
     for (int q = 1; q <= 8; ++q)
@@ -354,26 +698,68 @@ void ResetProgram(const std::map<TMemo*, std::vector<std::string>>& texts)
     }
     for (int f = 1; f <= 4; ++f)
         Field(f)->SetText("");
-    for (const auto& [pane, lines] : texts)
-        if (pane->Lines() != lines)
-            pane->SetLines(lines);
+    for (const auto& [pane, text] : start.texts)
+        if (pane->Editor()->toPlainText() != text)
+            pane->Editor()->setPlainText(text);
+    Settle();
+    for (QScrollBar* bar : AllScrollBars())
+        bar->setValue(0);
+    Settle();
 }
 
-// Runs the actions from a fresh state; gives the step that fails, or -1.
-int Replay(const std::vector<Action>& actions, const std::map<TMemo*, std::vector<std::string>>& texts,
-           std::string* difference)
+using Clock = std::chrono::steady_clock;
+
+// Runs actions from the start state until one fails, the time is up, or the
+// start state cannot be restored (then *stopped says why).
+ReplayOutcome Replay(const std::vector<Action>& actions, const StartState& start, Clock::time_point deadline,
+                     ReplayFailure* failure, std::string* stopped)
 {
-    ResetProgram(texts);
-    Pupil pupil;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        pupil.Perform(actions[i]);
-        *difference = pupil.Differences();
-        if (!difference->empty())
-            return int(i);
-        pupil.ForgetTouchedPane();
+    ResetProgram(start);
+    Pupil pupil(start);
+    if (const std::string left = pupil.Differences(0); !left.empty()) {
+        *stopped = "the program does not return to its start state: " + left;
+        return ReplayOutcome::Stopped;
     }
-    return -1;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (Clock::now() > deadline) {
+            *stopped = "the time for shrinking ran out";
+            return ReplayOutcome::Stopped;
+        }
+        pupil.Perform(actions[i]);
+        std::string difference = pupil.Differences(i);
+        if (!difference.empty()) {
+            *failure = {i, std::move(difference)};
+            return ReplayOutcome::Fails;
+        }
+    }
+    return ReplayOutcome::Passes;
 }
+
+std::string Listed(const std::vector<Action>& actions)
+{
+    std::string list;
+    for (size_t i = 0; i < actions.size(); ++i)
+        list += (i % 8 == 0 ? "\n  " : " ") + Describe(actions[i]);
+    return list;
+}
+
+constexpr auto kShrinkingTime = std::chrono::seconds(60);
+
+// Keeps the offscreen platform's notes on pop-ups (no keyboard grab, no
+// raise) from burying the test's own output, while it lives.
+class QuietPlatform {
+  public:
+    QuietPlatform() { passOn_ = qInstallMessageHandler(Filter); }
+    ~QuietPlatform() { qInstallMessageHandler(passOn_); }
+
+  private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            passOn_(type, context, message);
+    }
+    static inline QtMessageHandler passOn_ = nullptr;
+};
 
 } // namespace
 
@@ -386,53 +772,82 @@ class RandomPupil : public QObject {
 
 void RandomPupil::randomActionsKeepEveryInvariant()
 {
-    const int count = qEnvironmentVariableIsSet("MATEMATIKA_RANDOM_ACTIONS")
-                          ? qEnvironmentVariableIntValue("MATEMATIKA_RANDOM_ACTIONS")
-                          : 100000;
-    const quint32 seed = qEnvironmentVariableIsSet("MATEMATIKA_RANDOM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("MATEMATIKA_RANDOM_SEED"))
-                             : QRandomGenerator::securelySeeded().generate();
-    qInfo("seed %u, %d actions", seed, count);
-    std::map<TMemo*, std::vector<std::string>> texts;
-    for (TForm* browser : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)})
-        for (TMemo* pane : Panes(browser))
-            texts[pane] = pane->Lines();
+    std::string error;
+    const std::optional<uint64_t> asked = UnsignedSetting("MATEMATIKA_RANDOM_ACTIONS", INT_MAX, &error);
+    const std::optional<uint64_t> replayed = UnsignedSetting("MATEMATIKA_RANDOM_SEED", UINT64_MAX, &error);
+    if (!error.empty())
+        QFAIL(error.c_str());
+    const size_t count = asked.value_or(100000);
+    const uint64_t seed = replayed.value_or(QRandomGenerator::securelySeeded().generate64());
+    qInfo("seed %llu, %zu actions (MATEMATIKA_RANDOM_SEED=%llu replays it)", static_cast<unsigned long long>(seed),
+          count, static_cast<unsigned long long>(seed));
 
-    QRandomGenerator random(seed);
+    const QuietPlatform quiet;
+    const StartState start = CaptureStartState();
+    Dice dice(seed);
     std::vector<Action> actions;
-    Pupil pupil;
-    for (int step = 0; step < count; ++step) {
-        actions.push_back(RandomAction(random));
+    actions.reserve(count);
+    Pupil pupil(start);
+    for (size_t step = 0; step < count; ++step) {
+        actions.push_back(RandomAction(dice, pupil.Seen()));
         pupil.Perform(actions.back());
-        const std::string difference = pupil.Differences();
-        pupil.ForgetTouchedPane();
+        const std::string difference = pupil.Differences(step);
         if (difference.empty())
             continue;
-        // Shorten: drop every action whose removal keeps the failure.
-        std::string shortest = difference;
-        for (size_t i = actions.size(); i-- > 0;) {
-            std::vector<Action> shorter = actions;
-            shorter.erase(shorter.begin() + long(i));
-            std::string seen;
-            const int failing = Replay(shorter, texts, &seen);
-            if (failing >= 0) {
-                shorter.resize(size_t(failing) + 1);
-                actions = shorter;
-                shortest = seen;
-                i = std::min(i, actions.size());
-            }
-        }
-        std::string steps;
-        for (const Action& action : actions)
-            steps += Describe(action) + " ";
-        QFAIL(qPrintable(QStringLiteral("seed %1: after %2 actions: %3\nshortest: %4")
-                             .arg(seed)
-                             .arg(step + 1)
-                             .arg(QString::fromStdString(shortest), QString::fromStdString(steps))));
+
+        const std::string found = QStringLiteral("seed %1, action %2 of %3: %4")
+                                      .arg(seed)
+                                      .arg(step + 1)
+                                      .arg(count)
+                                      .arg(QString::fromStdString(difference))
+                                      .toStdString();
+        qInfo("%s", found.c_str());
+        const Clock::time_point deadline = Clock::now() + kShrinkingTime;
+        std::string stopped;
+        const auto replay = [&](const std::vector<Action>& sequence, ReplayFailure* failure) {
+            return Replay(sequence, start, deadline, failure, &stopped);
+        };
+        const auto progress = [](const ShrinkResult<Action>& shorter) {
+            qInfo("shrinking: %zu actions still fail", shorter.actions.size());
+        };
+        ShrinkResult<Action> shortest{actions, {step, difference}, false};
+        ReplayFailure again;
+        if (replay(actions, &again) == ReplayOutcome::Fails)
+            shortest = Shrink<Action>(actions, again, replay, progress);
+        else if (stopped.empty())
+            stopped = "replayed from the start state, the actions do not fail again";
+        QFAIL(qPrintable(QStringLiteral("%1\nshortest failing sequence found, %2 actions (%3):%4\nit fails with: %5")
+                             .arg(QString::fromStdString(found))
+                             .arg(shortest.actions.size())
+                             .arg(shortest.finished ? QStringLiteral("no action can be left out")
+                                                    : QString::fromStdString("shrinking stopped: " + stopped))
+                             .arg(QString::fromStdString(Listed(shortest.actions)),
+                                  QString::fromStdString(shortest.failure.difference))));
     }
-    QCOMPARE(int(actions.size()), count);
+    QCOMPARE(actions.size(), count);
 }
 
-PROGRAM_TEST_MAIN(RandomPupil)
+// The pupil runs inside the program's own event loop, started as the program
+// starts it, so that the windows are also built in the background as they
+// are after the main window's first paint.
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    CreateProgramWindows();
+    if (Application->FormCount() != 9)
+        return 1;
+    // The run's length is MATEMATIKA_RANDOM_ACTIONS's to set: Qt Test's own
+    // limit of five minutes per test function does not apply to it.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    RandomPupil test;
+    int result = 1;
+    QTimer::singleShot(0, [&] {
+        result = QTest::qExec(&test, argc, argv);
+        QCoreApplication::exit(0);
+    });
+    Application->Run();
+    return result;
+}
 
 #include "tst_random_pupil.moc"

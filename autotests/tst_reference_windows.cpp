@@ -42,6 +42,7 @@ class ReferenceWindows : public QObject {
     void algebraMenusNavigate();
     void referencePagesKeepEditsAndScrollPositionWhileHidden();
     void referencePagesPaintPanesOverPicturesInStoredOrder();
+    void tabOnAPageTypesNothing();
 };
 
 void ReferenceWindows::topicChoiceShowsExactlyItsPane_data()
@@ -231,5 +232,19 @@ void ReferenceWindows::referencePagesPaintPanesOverPicturesInStoredOrder()
 }
 
 PROGRAM_TEST_MAIN(ReferenceWindows)
+
+// A page's pane is its only control that takes the focus: Tab has nowhere to
+// go, and still types no tab.
+void ReferenceWindows::tabOnAPageTypesNothing()
+{
+    for (TForm* page : {static_cast<TForm*>(Form4), static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)}) {
+        ShowOnly(page);
+        QPlainTextEdit* pane = Panes(page).front()->Editor();
+        const QString before = pane->toPlainText();
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_Tab);
+        QCOMPARE(pane->toPlainText(), before);
+    }
+}
 
 #include "tst_reference_windows.moc"

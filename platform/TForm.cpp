@@ -151,6 +151,9 @@ void TForm::Show()
         return;
     }
     Realize();
+    // A window minimised before it was hidden comes back where the pupil
+    // can see it.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->activateWindow();
 }

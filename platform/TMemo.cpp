@@ -3,6 +3,7 @@
 #include "PlainText.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextOption>
 
@@ -19,6 +20,18 @@ class MemoWidget : public QPlainTextEdit {
     using QPlainTextEdit::QPlainTextEdit;
 
   protected:
+    // Tab moves the focus on and never types a tab, also where the pane is
+    // the only control that takes the focus and the focus stays put.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && tabChangesFocus() &&
+            !(event->modifiers() & Qt::ControlModifier)) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
     void changeEvent(QEvent* event) override
     {
         QPlainTextEdit::changeEvent(event);
