@@ -175,6 +175,21 @@ void ReferenceWindows::algebraMenusNavigate()
     ShowOnly(Form2);
     Form2->close1->Click();
     QCOMPARE(VisibleWindows(), std::vector<TForm*>{Form1});
+    // A right click anywhere on the background opens it, also beyond the
+    // controls' extent.
+    ShowOnly(Form2);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2->Window()));
+    QWidget* viewport = Form2->Scroller()->viewport();
+    const QPoint beyond(viewport->width() - 4, viewport->height() - 4);
+    QVERIFY(!Form2->Client()->geometry().contains(beyond));
+    for (auto [background, at] :
+         {std::pair{Form2->Client(), QPoint(Form2->Client()->width() - 4, 4)}, std::pair{viewport, beyond}}) {
+        QCOMPARE(background->childAt(at), nullptr);
+        QWidget* window = Form2->Window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, background->mapTo(window, at));
+        QTRY_COMPARE(QApplication::activePopupWidget(), Form2->PopupMenu1->Menu());
+        Form2->PopupMenu1->Menu()->close();
+    }
     // Panes keep their own edit menu.
     QCOMPARE(Form2->Memo1->Editor()->contextMenuPolicy(), Qt::DefaultContextMenu);
     // The menu bar's items in order.

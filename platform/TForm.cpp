@@ -78,12 +78,16 @@ void TForm::Realize()
                 bar->hide();
         } else if (auto* popup = dynamic_cast<TPopupMenu*>(component.get())) {
             QMenu* shown = popup->Create(window_.get());
-            if (popup->Name() == definition_.popupMenu) {
-                client_->setContextMenuPolicy(Qt::CustomContextMenu);
-                QObject::connect(
-                    client_, &QWidget::customContextMenuRequested, client_,
-                    [client = client_, shown](const QPoint& at) { shown->popup(client->mapToGlobal(at)); });
-            }
+            // The background is the controls' canvas and, where the window is
+            // larger than that, the scroll area around it (which reports its
+            // viewport's clicks in the viewport's coordinates).
+            if (popup->Name() == definition_.popupMenu)
+                for (auto [source, surface] : {std::pair<QWidget*, QWidget*>{client_, client_},
+                                               std::pair<QWidget*, QWidget*>{scroller_, scroller_->viewport()}}) {
+                    source->setContextMenuPolicy(Qt::CustomContextMenu);
+                    QObject::connect(source, &QWidget::customContextMenuRequested, source,
+                                     [surface, shown](const QPoint& at) { shown->popup(surface->mapToGlobal(at)); });
+                }
         }
     }
     layout->addWidget(scroller_);
