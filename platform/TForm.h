@@ -36,7 +36,8 @@ class TForm : public TObject {
 
     std::string Caption() const;
 
-    // The stored outer geometry: frame and title bar included.
+    // The outer geometry, frame and title bar included: the stored one, or as
+    // much of it as the screen's available area holds.
     int Left() const;
     int Top() const;
     int Width() const;
