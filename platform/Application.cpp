@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdlib>
@@ -50,9 +52,23 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
     return toolkit;
 }
 
+// The texts Qt itself shows (a pane's right-click menu, say) are Bulgarian like
+// ours, whatever the locale.
+std::unique_ptr<QTranslator> LoadQtTranslation()
+{
+    auto translation = std::make_unique<QTranslator>();
+    if (!translation->load(QStringLiteral("qtbase_bg"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translation.get());
+    return translation;
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
+{
+    Application = this;
+}
 
 TApplication::~TApplication()
 {

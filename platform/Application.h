@@ -6,6 +6,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 // The application object: creates the windows, runs the event loop and
 // destroys the windows when the loop has ended.
@@ -47,6 +48,7 @@ class TApplication {
     void Report(const FormError& error);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> qtTranslation_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool failed_ = false;
 };
