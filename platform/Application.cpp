@@ -1,11 +1,13 @@
 #include "Application.h"
 
 #include "Look.h"
+#include "SingleProgram.h"
 #include "TImage.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocalServer>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -68,6 +70,15 @@ std::unique_ptr<QTranslator> LoadQtTranslation()
 TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
 {
     Application = this;
+    const QString address = RunningCopyAddress();
+    if (address.isEmpty())
+        return;
+    handedOver_ = WakeRunningCopy(address);
+    if (!handedOver_)
+        laterStarts_ = ListenForLaterStarts(address, [this] {
+            if (MainForm())
+                MainForm()->BringToFront();
+        });
 }
 
 TApplication::~TApplication()
@@ -143,6 +154,8 @@ class BackgroundRealizer : public QObject {
 
 int TApplication::Run()
 {
+    if (handedOver_)
+        return 0;
     if (failed_ || forms_.empty())
         return 1;
     std::vector<TForm*> others;

@@ -160,6 +160,14 @@ void TForm::Show()
     window_->activateWindow();
 }
 
+void TForm::BringToFront()
+{
+    Show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+}
+
 void TForm::Hide()
 {
     if (window_)

@@ -52,6 +52,8 @@ class TForm : public TObject {
     // becomes active.
     void Show();
     void Hide();
+    // Shows the window, restored if minimised, raised and active.
+    void BringToFront();
     // The main window ends the program; any other window is only hidden.
     void Close();
 
