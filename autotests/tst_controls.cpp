@@ -61,6 +61,7 @@ class Controls : public QObject {
     void textIsShownLiterally_data();
     void textIsShownLiterally();
     void memoWrapsKeepsBlanksAndTabsAndIsEditable();
+    void fieldShowsAWrittenTextFromItsFirstCharacter();
     void pictureIsClippedOrStretched_data();
     void pictureIsClippedOrStretched();
     void picturesAndLabelsLieBeneathWindowedControls();
@@ -299,6 +300,34 @@ void Controls::memoWrapsKeepsBlanksAndTabsAndIsEditable()
     QTest::keyClick(edit, Qt::Key_Tab); // Tab walks on, it types nothing
     QCOMPARE(memo->Lines().back(), std::string("lasttyped"));
     QCOMPARE(QApplication::focusWidget(), Control<TEdit>(*form, "Next")->Widget());
+}
+
+void Controls::fieldShowsAWrittenTextFromItsFirstCharacter()
+{
+    const QString tooLong = QStringLiteral("Ne ste popylnili celiqt test");
+    // The button holds the focus, so that no blinking cursor is painted.
+    auto form = MakeForm(QStringLiteral(R"({"name": "Edit", "kind": "TEdit", "left": 8, "top": 8, "width": 97,
+        "height": 21, "text": %1}, {"name": "Focus", "kind": "TButton", "left": 8, "top": 40, "width": 75,
+        "height": 25, "caption": "", "tabOrder": 0})")
+                             .arg(JsonText(tooLong)));
+    auto* edit = Control<TEdit>(*form, "Edit");
+    auto* field = static_cast<QLineEdit*>(edit->Widget());
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form->Window()));
+    QVERIFY2(field->fontMetrics().horizontalAdvance(tooLong) > field->width(), "the text is wider than the field");
+    // Only the start of the long text lies in the field's left third.
+    const auto leftThird = [field] {
+        const QImage image = field->grab().toImage();
+        return image.copy(0, 0, image.width() / 3, image.height());
+    };
+    const QImage fromDefinition = leftThird();
+    edit->SetText("6");
+    edit->SetText(tooLong.toStdString());
+    const QImage written = leftThird();
+    edit->SetText(tooLong.left(10).toStdString());
+    const QImage start = leftThird();
+    QCOMPARE(fromDefinition, start);
+    QCOMPARE(written, start);
 }
 
 void Controls::pictureIsClippedOrStretched_data()

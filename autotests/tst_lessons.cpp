@@ -5,6 +5,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -364,6 +367,7 @@ class Lessons : public QObject {
     void picturesStandInTheirFramesAtTheirSizes();
     void everyPictureKeepsFullColourResolution();
     void titleLabelsAndPanes();
+    void rightClickMenusReadBulgarian();
 };
 
 void Lessons::panesHoldTheirLessons_data()
@@ -532,6 +536,26 @@ void Lessons::titleLabelsAndPanes()
             QCOMPARE(QRect(memo->Left(), memo->Top(), memo->Width(), memo->Height()), QRect(216, 32, 369, 377));
             QCOMPARE(memo->ScrollBars(), TScrollStyle::ssVertical);
         }
+}
+
+// The menus that Qt itself makes for a lesson pane and a text field: Undo, Redo,
+// Cut, Copy, Paste, Delete, Select All in Bulgarian, whatever the locale.
+void Lessons::rightClickMenusReadBulgarian()
+{
+    const QStringList bulgarian = {"&Отмяна",    "По&втаряне", "&Изрязване",        "&Копиране",
+                                   "&Поставяне", "Изтриване",  "Избиране на всичко"};
+    const auto texts = [](QMenu* menu) {
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text().section('\t', 0, 0);
+        delete menu;
+        return shown;
+    };
+    auto* pane = dynamic_cast<TMemo*>(Form2->FindComponent("Memo1"));
+    QCOMPARE(texts(pane->Editor()->createStandardContextMenu()), bulgarian);
+    auto* field = dynamic_cast<TEdit*>(Form9->FindComponent("Edit1"));
+    QCOMPARE(texts(static_cast<QLineEdit*>(field->Widget())->createStandardContextMenu()), bulgarian);
 }
 
 PROGRAM_TEST_MAIN(Lessons)

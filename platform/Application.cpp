@@ -1,11 +1,15 @@
 #include "Application.h"
 
 #include "Look.h"
+#include "SingleProgram.h"
 #include "TImage.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocalServer>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdlib>
@@ -50,9 +54,32 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
     return toolkit;
 }
 
+// The texts Qt itself shows (a pane's right-click menu, say) are Bulgarian like
+// ours, whatever the locale.
+std::unique_ptr<QTranslator> LoadQtTranslation()
+{
+    auto translation = std::make_unique<QTranslator>();
+    if (!translation->load(QStringLiteral("qtbase_bg"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translation.get());
+    return translation;
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
+{
+    Application = this;
+    const QString address = RunningCopyAddress();
+    if (address.isEmpty())
+        return;
+    handedOver_ = WakeRunningCopy(address);
+    if (!handedOver_)
+        laterStarts_ = ListenForLaterStarts(address, [this] {
+            if (MainForm())
+                MainForm()->BringToFront();
+        });
+}
 
 TApplication::~TApplication()
 {
@@ -127,6 +154,8 @@ class BackgroundRealizer : public QObject {
 
 int TApplication::Run()
 {
+    if (handedOver_)
+        return 0;
     if (failed_ || forms_.empty())
         return 1;
     std::vector<TForm*> others;

@@ -6,11 +6,16 @@
 #include <vector>
 
 class QApplication;
+class QLocalServer;
+class QTranslator;
 
 // The application object: creates the windows, runs the event loop and
 // destroys the windows when the loop has ended.
 class TApplication {
   public:
+    // If the program already runs for this user on this display, asks it to
+    // bring its main window to the front; this copy then creates no window
+    // and Run() ends it at once.
     TApplication(int& argc, char** argv);
     ~TApplication();
 
@@ -21,7 +26,7 @@ class TApplication {
     // broken, says so once on stderr and creates no more windows.
     template <class T> void CreateForm(T*& reference)
     {
-        if (failed_)
+        if (failed_ || handedOver_)
             return;
         try {
             auto form = std::make_unique<T>();
@@ -39,7 +44,8 @@ class TApplication {
     TForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)).get(); }
 
     // Shows the main window and handles events until it is closed. Returns
-    // the exit status, non-zero when start-up failed.
+    // the exit status, non-zero when start-up failed, zero at once when the
+    // start was handed over to the running copy.
     int Run();
 
   private:
@@ -47,8 +53,11 @@ class TApplication {
     void Report(const FormError& error);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> qtTranslation_;
+    std::unique_ptr<QLocalServer> laterStarts_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool failed_ = false;
+    bool handedOver_ = false;
 };
 
 extern TApplication* Application;

@@ -8,10 +8,21 @@ TEdit::TEdit(std::string name, TForm* form, std::string text) : TControl(std::mo
 {
 }
 
-QWidget* TEdit::CreateWidget(QWidget* parent) { return new QLineEdit(Q(text_), parent); }
+// A text the program writes is shown from its first character, as a classic
+// field shows it; a line edit would show its end.
+QWidget* TEdit::CreateWidget(QWidget* parent)
+{
+    auto* edit = new QLineEdit(Q(text_), parent);
+    edit->setCursorPosition(0);
+    return edit;
+}
 
 QLineEdit* TEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }
 
 std::string TEdit::Text() const { return S(Edit()->text()); }
 
-void TEdit::SetText(const std::string& text) { Edit()->setText(Q(text)); }
+void TEdit::SetText(const std::string& text)
+{
+    Edit()->setText(Q(text));
+    Edit()->setCursorPosition(0);
+}

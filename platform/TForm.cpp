@@ -4,6 +4,7 @@
 #include "FormBuilder.h"
 #include "FormWindow.h"
 #include "PlainText.h"
+#include "ScreenFit.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
@@ -92,7 +93,11 @@ void TForm::Realize()
     }
     layout->addWidget(scroller_);
     Arrange();
-    const QRect& outer = definition_.outer;
+    // A window keeps its stored place and size while they fit the screen's
+    // available area (a projector's 1024 x 768, say); otherwise it is moved
+    // in, or made as large as the area with its client area scrolling. Placed
+    // before the native window exists, the position is the frame's.
+    const QRect outer = FitIntoArea(definition_.outer, AvailableAreaAt(definition_.outer.topLeft()));
     window_->move(outer.x(), outer.y());
     window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
 }
@@ -159,6 +164,14 @@ void TForm::Show()
     // can see it.
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
+    window_->activateWindow();
+}
+
+void TForm::BringToFront()
+{
+    Show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
     window_->activateWindow();
 }
 

@@ -36,7 +36,8 @@ class TForm : public TObject {
 
     std::string Caption() const;
 
-    // The stored outer geometry: frame and title bar included.
+    // The outer geometry, frame and title bar included: the stored one, or as
+    // much of it as the screen's available area holds.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -51,6 +52,8 @@ class TForm : public TObject {
     // becomes active.
     void Show();
     void Hide();
+    // Shows the window, restored if minimised, raised and active.
+    void BringToFront();
     // The main window ends the program; any other window is only hidden.
     void Close();
 

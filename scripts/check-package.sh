@@ -22,13 +22,15 @@ for file in usr/bin/matematika usr/share/applications/matematika.desktop \
   check test -s "$root/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libjpeg62-turbo fonts-liberation; do
+for needed in libqt6widgets6 libjpeg62-turbo fonts-liberation qt6-translations-l10n; do
   check grep -q "$needed" <<<"$depends"
 done
 check test "$(dpkg-deb -f "$deb" Section)" = education
 check desktop-file-validate "$root/usr/share/applications/matematika.desktop"
 check grep -qx 'Name=Математика' "$root/usr/share/applications/matematika.desktop"
 check grep -qx 'Categories=Education;Math;' "$root/usr/share/applications/matematika.desktop"
+# A second start brings the running program to the front.
+check grep -qx 'X-GNOME-SingleWindow=true' "$root/usr/share/applications/matematika.desktop"
 check appstreamcli validate --no-net "$root/usr/share/metainfo/bg.matematika.Matematika.metainfo.xml"
 # We have no mail domain yet: the maintainer's address is a placeholder.
 check lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The topic browsers and reference pages in the real program: topics chosen
 # by mouse, a note typed into a lesson, the window closed and opened again,
-# and a screenshot of each window with a long lesson open.
+# and a screenshot of each window with a long lesson open and of a pane's
+# right-click menu.
 #   e2e-browsers.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
@@ -59,6 +60,12 @@ check "sine law pane shown" test "$(first_line Геометрия)" = "Сину�
 topic "Геометрия" 9 6 0
 sleep 0.3
 shot geometry-remarkable-points
+# The pane's right-click menu, Qt's own, reads Bulgarian.
+read -r x y < <(origin_of "$(window_titled Геометрия)")
+xdotool mousemove $((x + 400)) $((y + 200)) click 3
+sleep 0.5
+shot geometry-pane-menu
+xdotool key Escape
 
 for page in 3 4 5; do
   click_in "Математика" 96 $((40 * page + 16))

@@ -91,6 +91,7 @@ read_field() { # title x y
 # the clipboard as it was, so it is first filled with a mark.
 read_field_or_empty() { # title x y
   local text
+  # xclip stays behind to serve the mark: it must not hold the caller's output open.
   printf '\x1fmark' | xclip -i -selection clipboard >/dev/null 2>&1
   text=$(read_field "$@")
   [ "$text" = $'\x1fmark' ] || printf '%s' "$text"

@@ -52,6 +52,17 @@ xdotool key Escape
 sleep 0.3
 check "Esc does nothing" expect_titles "Математика" "Биноми"
 
+# A minimised content window comes back, active, from its button.
+click_button 3
+check "Тригонометрия is open" expect_titles "Математика" "Тригонометрия"
+xdotool windowminimize --sync "$(window_titled Тригонометрия)"
+check "minimised, Тригонометрия is not active" test "$(xdotool getactivewindow getwindowname)" != "Тригонометрия"
+click_button 3
+check "its button restores it" sh -c "xwininfo -id \"$(window_titled Тригонометрия)\" | grep -q IsViewable"
+check "and makes it active" active_is "Тригонометрия"
+shot minimised-restored
+click_button 5
+
 # The title-bar close of a content window only hides it.
 wmctrl -c "Биноми"
 check "closing a content window hides it" expect_titles "Математика"

@@ -67,6 +67,9 @@ check "the Algebra test opens again" expect_titles "Математика" "Те�
 click_in "Тест алгебра" 20 9 # "iz4isti"
 click_in "Математика" 96 336
 click_in "Form9" 128 104
+sleep 0.3
+# Before any field is clicked: the count field shows its text's first letter.
+shot incomplete-count-start
 check "incomplete after clearing" test "$(read_field Form9 124 162)" = "Ne ste popylnili celiqt test"
 check "the earlier grade is gone" test "$(read_field_or_empty Form9 124 186)" = ""
 check "the Geometry grade stays" test "$(read_field Form9 340 186)" = "5"
