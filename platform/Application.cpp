@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
-#include <QLocalServer>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include <vector>
 
 class QApplication;
-class QLocalServer;
+class LaterStarts;
 class QTranslator;
 
 // The application object: creates the windows, runs the event loop and
@@ -54,7 +54,7 @@ class TApplication {
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QTranslator> qtTranslation_;
-    std::unique_ptr<QLocalServer> laterStarts_;
+    std::unique_ptr<LaterStarts> laterStarts_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool failed_ = false;
     bool handedOver_ = false;

@@ -1,9 +1,51 @@
 #include "SingleProgram.h"
 
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<sockaddr_un> UnixAddress(const QString& address)
+{
+    const QByteArray path = QFile::encodeName(address);
+    sockaddr_un where{};
+    if (size_t(path.size()) >= sizeof where.sun_path)
+        return std::nullopt;
+    where.sun_family = AF_UNIX;
+    std::memcpy(where.sun_path, path.constData(), size_t(path.size()));
+    return where;
+}
+
+int NewSocket(int flags) { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0); }
+
+bool Connect(const sockaddr_un& where)
+{
+    const int socket = NewSocket(0);
+    if (socket < 0)
+        return false;
+    // Being connected to is the whole request.
+    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0;
+    ::close(socket);
+    return connected;
+}
+
+bool Bind(int socket, const sockaddr_un& where)
+{
+    return ::bind(socket, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0;
+}
+
+} // namespace
 
 QString RunningCopyAddress()
 {
@@ -20,26 +62,49 @@ QString RunningCopyAddress()
 
 bool WakeRunningCopy(const QString& address)
 {
-    QLocalSocket socket;
-    socket.connectToServer(address);
-    // Being connected to is the whole request.
-    return socket.waitForConnected(1000);
+    const std::optional<sockaddr_un> where = UnixAddress(address);
+    return where && Connect(*where);
 }
 
-std::unique_ptr<QLocalServer> ListenForLaterStarts(const QString& address, std::function<void()> onLaterStart)
+LaterStarts::LaterStarts(int socket, QString address, std::function<void()> onLaterStart)
+    : socket_(socket), address_(std::move(address)),
+      notifier_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read))
 {
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered at the address: what lies there is left by a copy
-    // that has ended without cleaning up.
-    if (!server->listen(address) && !(QLocalServer::removeServer(address) && server->listen(address)))
-        return nullptr;
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(),
-                     [listening = server.get(), onLaterStart = std::move(onLaterStart)] {
-                         while (QLocalSocket* later = listening->nextPendingConnection()) {
-                             QObject::connect(later, &QLocalSocket::disconnected, later, &QObject::deleteLater);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [socket, onLaterStart = std::move(onLaterStart)] {
+                         for (int later; (later = ::accept4(socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                             ::close(later);
                              onLaterStart();
                          }
                      });
-    return server;
+}
+
+LaterStarts::~LaterStarts()
+{
+    notifier_.reset();
+    ::close(socket_);
+    ::unlink(QFile::encodeName(address_).constData());
+}
+
+std::unique_ptr<LaterStarts> ListenForLaterStarts(const QString& address, std::function<void()> onLaterStart)
+{
+    const std::optional<sockaddr_un> where = UnixAddress(address);
+    if (!where)
+        return nullptr;
+    const int socket = NewSocket(SOCK_NONBLOCK);
+    if (socket < 0)
+        return nullptr;
+    const mode_t mask = ::umask(077); // the socket is the user's alone
+    bool bound = Bind(socket, *where);
+    // Something lies at the address. If a copy answers there after all, it
+    // started at the same moment: leave it be. Otherwise it was left by a
+    // copy that ended without cleaning up.
+    if (!bound && errno == EADDRINUSE && !Connect(*where) && ::unlink(where->sun_path) == 0)
+        bound = Bind(socket, *where);
+    ::umask(mask);
+    if (!bound || ::listen(socket, 8) != 0) {
+        ::close(socket);
+        return nullptr;
+    }
+    return std::make_unique<LaterStarts>(socket, address, std::move(onLaterStart));
 }

@@ -51,6 +51,24 @@ check "on a second display the program starts on its own" test -n "$(window_titl
 check "and runs" kill -0 "$other"
 check "the first display still has one main window" \
   test "$(DISPLAY=$first_display count_titled Математика)" -eq 1
-kill "$other"
+
+# A copy killed outright leaves its address behind; the next start there
+# clears it and starts on its own.
+address=$runtime/matematika-xcb-$DISPLAY
+kill -9 "$other"
 wait "$other" 2>/dev/null || true
+check "the killed copy's address is left behind" test -S "$address"
+sleep 0.3
+"$program" &
+other=$!
+check "a start after it is not stopped by it" test -n "$(window_titled Математика)"
+check "and runs on its own" kill -0 "$other"
+click_in "Математика" 96 376 # "Изход"
+check "Изход ends it" wait_for_exit "$other"
+check "a copy that ends removes its address" test ! -e "$address"
+
+export DISPLAY=$first_display
+click_in "Математика" 96 376 # "Изход"
+check "Изход ends the first program" wait_for_exit "$app"
+check "which removes its address too" test ! -e "$runtime/matematika-xcb-$first_display"
 finish_checks
