@@ -83,11 +83,12 @@ void TForm::Realize()
             // larger than that, the scroll area around it (which reports its
             // viewport's clicks in the viewport's coordinates).
             if (popup->Name() == definition_.popupMenu)
-                for (auto [source, surface] : {std::pair<QWidget*, QWidget*>{client_, client_},
-                                               std::pair<QWidget*, QWidget*>{scroller_, scroller_->viewport()}}) {
+                for (const auto& [source, surface] :
+                     {std::pair<QWidget*, QWidget*>{client_, client_},
+                      std::pair<QWidget*, QWidget*>{scroller_, scroller_->viewport()}}) {
                     source->setContextMenuPolicy(Qt::CustomContextMenu);
                     QObject::connect(source, &QWidget::customContextMenuRequested, source,
-                                     [surface, shown](const QPoint& at) { shown->popup(surface->mapToGlobal(at)); });
+                                     [on = surface, shown](const QPoint& at) { shown->popup(on->mapToGlobal(at)); });
                 }
         }
     }
