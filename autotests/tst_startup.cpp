@@ -1,5 +1,5 @@
-// Start-up that cannot go on says so in one line and exits non-zero; a
-// machine without the preferred face still shows Cyrillic, silently.
+// Start-up that cannot go on says so in one line and exits non-zero; the
+// windows are drawn in the built-in face, whatever faces the machine has.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,11 +42,14 @@ class Startup : public QObject {
   private slots:
     void withoutADisplayItSaysSoOnce();
     void aBrokenEmbeddedPictureStopsStartUp();
-    void withoutThePreferredFaceCyrillicStillShows();
+    void theBuiltInFaceIsUsedWhateverTheMachineHas();
 };
 
 void Startup::withoutADisplayItSaysSoOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows programs always have a desktop to show their windows on");
+#endif
     QProcessEnvironment environment = Quiet();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -69,9 +72,9 @@ void Startup::aBrokenEmbeddedPictureStopsStartUp()
                          "is cut short (no end-of-image marker)"});
 }
 
-void Startup::withoutThePreferredFaceCyrillicStillShows()
+void Startup::theBuiltInFaceIsUsedWhateverTheMachineHas()
 {
-    // A font configuration that knows only DejaVu.
+    // A font configuration that knows only DejaVu, and then the machine's own.
     QTemporaryDir dir;
     QFile config(dir.filePath("fonts.conf"));
     QVERIFY(config.open(QIODevice::WriteOnly));
@@ -81,16 +84,16 @@ void Startup::withoutThePreferredFaceCyrillicStillShows()
     config.close();
     QProcessEnvironment environment = Quiet();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
-    const Outcome fallback = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("fonts")}, environment);
-    QCOMPARE(fallback.status, 0);
-    QVERIFY2(fallback.errors.isEmpty(), qPrintable(fallback.errors.join('\n')));
-    QVERIFY2(fallback.out.startsWith("DejaVu Sans") && fallback.out.endsWith("|cyrillic"), qPrintable(fallback.out));
-
-    // With the machine's own configuration the preferred face is used.
-    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
-    const Outcome preferred = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("fonts")}, environment);
-    QCOMPARE(preferred.out, QStringLiteral("Liberation Sans|cyrillic"));
+    for (const bool onlyDejaVu : {true, false}) {
+        if (onlyDejaVu)
+            environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        else
+            environment.remove(QStringLiteral("FONTCONFIG_FILE"));
+        const Outcome outcome = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("fonts")}, environment);
+        QCOMPARE(outcome.status, 0);
+        QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join('\n')));
+        QCOMPARE(outcome.out, QStringLiteral("Liberation Sans|cyrillic"));
+    }
 }
 
 QTEST_GUILESS_MAIN(Startup)

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "SingleProgram.h"
+#include "StartFailure.h"
 #include "TImage.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void HoldBackStartMessages(QtMsgType type, const QMessageLogContext&, const QStr
         for (const std::string& earlier : *heldBack)
             if (earlier.find("could not connect to display") != std::string::npos)
                 reason = "no display to show the windows on (" + earlier + ")";
-    std::cerr << "matematika: cannot start: " << reason << std::endl;
+    ShowStartFailure("matematika: cannot start: " + reason);
     std::_Exit(1);
 }
 
@@ -98,7 +99,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::mo
 
 void TApplication::Report(const FormError& error)
 {
-    std::cerr << "matematika: cannot start: " << error.what() << std::endl;
+    ShowStartFailure(std::string("matematika: cannot start: ") + error.what());
     failed_ = true;
 }
 

@@ -11,10 +11,12 @@
 namespace {
 
 const char* const kDialogFace = "MS Sans Serif";
-// Liberation Sans has the classic face's metrics closely enough for the
-// stored layouts; DejaVu Sans is wider but always has Cyrillic.
-const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                               QStringLiteral("DejaVu Sans")};
+// The face built into the program stands in for the classic dialog face on
+// every platform: its metrics are close enough to the classic face's for the
+// stored layouts, and it has Cyrillic and every sign the lessons show, which
+// neither Windows' own dialog face (outside Cyrillic systems) nor Wine's has.
+const char* const kBuiltInFace = "Liberation Sans";
+const char* const kBuiltInFaceFiles[] = {":/faces/LiberationSans-Regular.ttf", ":/faces/LiberationSans-Bold.ttf"};
 
 // The classic compact style, with group captions 6 pixels in from the frame
 // instead of 8 and options 4 pixels from their circle: the long questions and
@@ -45,7 +47,8 @@ class ClassicStyle : public QProxyStyle {
 void ApplyClassicLook()
 {
     QApplication::setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Windows"))));
-    QFont::insertSubstitutions(QString::fromLatin1(kDialogFace), kStandIns);
+    for (const char* file : kBuiltInFaceFiles)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, *SystemColor("clBtnFace"));
@@ -60,7 +63,7 @@ void ApplyClassicLook()
 
 QFont DefinitionFont(const std::string& face, int height, bool bold)
 {
-    QFont font(Q(face));
+    QFont font(face == kDialogFace ? QString::fromLatin1(kBuiltInFace) : Q(face));
     font.setPixelSize(height < 0 ? -height : std::max(1, height * 3 / 4));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-// How windows look on Linux: the classic compact style, and a face with full
-// Cyrillic standing in for the classic dialog font.
+// How windows look on every platform: the classic compact style, and the face
+// built into the program, with full Cyrillic, standing in for the classic
+// dialog font.
 void ApplyClassicLook();
 
 // Font of a window definition; height < 0 is the character height in pixels.

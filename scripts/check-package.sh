@@ -22,7 +22,7 @@ for file in usr/bin/matematika usr/share/applications/matematika.desktop \
   check test -s "$root/$file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libjpeg62-turbo fonts-liberation qt6-translations-l10n; do
+for needed in libqt6widgets6 libjpeg62-turbo qt6-translations-l10n; do
   check grep -q "$needed" <<<"$depends"
 done
 check test "$(dpkg-deb -f "$deb" Section)" = education

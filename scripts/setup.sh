@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building (and testing, or benchmarking) needs from Debian's
 # packages; does nothing when everything is there already.
-#   scripts/setup.sh [run|test|bench]
+#   scripts/setup.sh [run|test|bench|windows]
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation2
   fonts-dejavu-core qt6-translations-l10n)
 case "${1:-run}" in
 test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon) ;;
 bench) packages+=(xvfb python3 hyperfine) ;;
+windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev icoutils nsis zip unzip wine xvfb xauth xdotool x11-utils
+  imagemagick openbox) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
