@@ -20,6 +20,7 @@ const DOUBLE_STRUCK = {R: 'ℝ', N: 'ℕ', Z: 'ℤ', Q: 'ℚ', C: 'ℂ'};
 const OPERATOR_TEXT = {'⋅': '·', '∗': '*', '⋯': '…', '\u2061': '', '\u2062': '', '\u2063': ''};
 const SPACED = new Set(['=', '+', '−', '±', '∓', '<', '>', '≤', '≥', '≠', '≈', '⇒', '⇔', '→', '∈', '∉', '⊂',
   '∪', '∩', '×', ':', '≡', '∼', '≅', '∥', '⊥', '⟹', '⟺', '÷']);
+const SIGNS = new Set(['+', '−', '±', '∓']);
 const TEXCLASS_OPEN = 4;
 
 // Maps every character, or gives null when one has no such form.
@@ -72,13 +73,41 @@ function isOperatorLike(node) {
   return (base.kind === 'mi' && text.length > 1) || (base.kind === 'mo' && (text.length > 1 || /^[∑∏∫⋃⋂]$/.test(text)));
 }
 
+const SCRIPT_CHARS = '⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻ⁿⁱᵏˣᵐᵃᵇᶜᵈᵉᵖᵗʳˢʸ°₀₁₂₃₄₅₆₇₈₉₊₋₍₎ₐₑₕᵢⱼₖₗₘₙₒₚᵣₛₜᵤᵥₓ′″';
+const FUNCTIONS = 'sin|cos|tg|cotg|ln|lg|log|arcsin|arccos|arctg|arccotg|f|g|h';
+
+// The text with each bracketed group, brackets and all, as one □.
+function topLevel(text) {
+  let out = '';
+  let depth = 0;
+  for (const ch of text) {
+    if (ch === '(') {
+      if (depth++ === 0) out += '□';
+    } else if (ch === ')') {
+      --depth;
+    } else if (depth === 0) {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+// A denominator that needs no brackets: one number, letter, function value
+// ("cos(t)", "f(x)", "(g(x))²") or root.
+function isSingleFactor(text) {
+  const top = topLevel(text);
+  const scripts = `[${SCRIPT_CHARS}]*`;
+  return isAtom(text) || /^[0-9]+!$/.test(top) ||
+    new RegExp(`^(?:(?:${FUNCTIONS})${scripts}□|□|√□|√[\\p{L}0-9])${scripts}$`, 'u').test(top);
+}
+
 const wrap = (text) => (isAtom(text) ? text : `(${text})`);
 
 function script(base, text, table, mark) {
   if (/^[′″‴]+$/.test(text)) return base + text;
   const mapped = mapAll(text, table);
   if (mapped !== null) return base + mapped;
-  return base + mark + wrap(text);
+  return base + mark + (isBracketed(text) ? text : `(${text})`);
 }
 
 class Linearizer {
@@ -106,6 +135,9 @@ class Linearizer {
           parts.push({text, kind: 'punct'});
         } else if (SPACED.has(text) && !['start', 'op', 'open', 'punct'].includes(previous)) {
           parts.push({text, kind: 'op'});
+        } else if (SPACED.has(text) && (!SIGNS.has(text) || (text === '+' && previous === 'start'))) {
+          // A step that goes on from the line before: "= 1 + 3a²".
+          parts.push({text: `${text} `, kind: 'unary'});
         } else {
           parts.push({text, kind: 'unary'});
         }
@@ -134,10 +166,14 @@ class Linearizer {
         out += before + part.text + (next && ['operand', 'frac', 'fn'].includes(next.kind) ? ' ' : '');
       } else if (part.kind === 'frac') {
         // "(4/3)πr³": a fraction next to a factor is bracketed.
-        const factor = juxtaposed(next) || (previous && ['operand', 'frac', 'close'].includes(previous.kind));
+        const times = (part) => part && part.kind === 'unary' && part.text === '·';
+        const factor = juxtaposed(next) || times(next) || times(previous) ||
+          (previous && ['operand', 'frac', 'close', 'fn'].includes(previous.kind));
         out += factor && !isBracketed(part.text) ? `(${part.text})` : part.text;
       } else out += part.text;
     });
+    // A system's brace opens with \left\{ and closes with nothing.
+    if ((out.match(/\{/g) || []).length > (out.match(/\}/g) || []).length) out += '}';
     return out.replace(/ {2,}/g, ' ').trim();
   }
 
@@ -178,12 +214,18 @@ class Linearizer {
       case 'munderover':
         return script(`${this.node(kids[0])}_(${this.inner(node.childNodes[node.under])})`,
           this.inner(node.childNodes[node.over]), SUPERSCRIPTS, '^');
-      case 'mfrac':
+      case 'mfrac': {
         if (isBinomial(node)) {
           return script(script('C', this.inner(node.childNodes[0]), SUBSCRIPTS, '_'),
             this.inner(node.childNodes[1]), SUPERSCRIPTS, '^');
         }
-        return `${wrap(this.node(kids[0]))}/${wrap(this.node(kids[1]))}`;
+        // A numerator that is one product reads right unbracketed ("abc/(4R)");
+        // a denominator that is one is bracketed ("(−b ± √D)/(2a)").
+        const numerator = this.node(kids[0]);
+        const denominator = this.node(kids[1]);
+        return `${/[ /]/.test(topLevel(numerator)) ? `(${numerator})` : numerator}/` +
+          (isSingleFactor(denominator) ? denominator : `(${denominator})`);
+      }
       case 'msqrt':
         return `√${wrap(this.row(this.flatten(kids)))}`;
       case 'mroot': {

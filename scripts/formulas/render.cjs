@@ -46,7 +46,8 @@ function render(tex, display) {
   const linear = linearForm(document.convert(source, {...options, end: STATE.CONVERT}));
   const svg = adaptor.firstChild(document.convert(source, options));
   const viewBox = adaptor.getAttribute(svg, 'viewBox');
-  const body = adaptor.innerHTML(svg);
+  // MathJax's own bookkeeping attributes mean nothing to a renderer.
+  const body = adaptor.innerHTML(svg).replace(/ data-[a-z-]+="[^"]*"/g, '');
   // The view box is in thousandths of an em, with the baseline at y = 0:
   // that is all the program needs to size and place the formula.
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${viewBox}">` +
@@ -57,7 +58,8 @@ function preview(files) {
   let failures = 0;
   for (const formula of files.flatMap(formulasInFile)) {
     try {
-      const linear = /<desc>(.*)<\/desc>/.exec(render(formula.tex, formula.display))[1];
+      const desc = /<desc>(.*)<\/desc>/.exec(render(formula.tex, formula.display))[1];
+      const linear = desc.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
       console.log(`${formula.file}:${formula.line}: ${formula.source}  →  ${linear}`);
     } catch (error) {
       console.error(`${formula.file}:${formula.line}: ${formula.source}: ${error.message}`);
