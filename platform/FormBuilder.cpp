@@ -10,6 +10,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
+#include "Formula.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
 
@@ -223,6 +224,45 @@ std::optional<QByteArray> ReadContentFile(const QString& path)
     return file.readAll();
 }
 
+std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text,
+                                                              const std::string& control) const
+{
+    const std::optional<std::vector<TextPiece>> pieces = SplitAtFormulas(text);
+    if (!pieces)
+        Fail(control, "a dollar sign opens no formula or a formula is left open");
+    std::vector<std::shared_ptr<const Formula>> formulas;
+    for (const TextPiece& piece : *pieces) {
+        if (!piece.isFormula)
+            continue;
+        std::shared_ptr<const Formula> formula = FindFormula(root_, piece.text);
+        if (!formula)
+            Fail(control, "the formula " + S(piece.text) + " has no rendering (scripts/render-formulas.sh makes it)");
+        formulas.push_back(std::move(formula));
+    }
+    return formulas;
+}
+
+std::string FormBuilder::Shown(const std::string& text, const std::string& control) const
+{
+    const QString source = Q(text);
+    if (!source.contains(QLatin1Char('$')))
+        return text;
+    std::vector<std::shared_ptr<const Formula>> formulas = Formulas(source, control);
+    const std::vector<TextPiece> pieces = *SplitAtFormulas(source);
+    QString shown;
+    auto next = formulas.begin();
+    for (const TextPiece& piece : pieces)
+        shown += piece.isFormula ? (*next++)->Linear() : piece.text;
+    return S(shown);
+}
+
+std::vector<std::string> FormBuilder::Shown(std::vector<std::string> texts, const std::string& control) const
+{
+    for (std::string& text : texts)
+        text = Shown(text, control);
+    return texts;
+}
+
 QByteArray FormBuilder::File(const std::string& path, const std::string& control, const char* what) const
 {
     std::optional<QByteArray> contents = ReadContentFile(root_ + QLatin1Char('/') + Q(path));
@@ -317,15 +357,17 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         event = &button->OnClick;
         made = std::move(button);
     } else if (kind == "TRadioGroup") {
-        auto group = std::make_unique<TRadioGroup>(name, form, fields.Text("caption"), fields.Texts("items"),
-                                                   fields.NumberOr("columns", 1));
+        auto group = std::make_unique<TRadioGroup>(name, form, Shown(fields.Text("caption"), name),
+                                                   Shown(fields.Texts("items"), name), fields.NumberOr("columns", 1));
         event = &group->OnClick;
         made = std::move(group);
     } else if (kind == "TMemo") {
         const TScrollStyle scrollBars = ScrollStyleOf(fields.TextOr("scrollBars", "ssNone"), where);
-        made = std::make_unique<TMemo>(name, form, File(fields.Text("lines"), name, "text"), scrollBars);
+        QByteArray text = File(fields.Text("lines"), name, "text");
+        std::vector<std::shared_ptr<const Formula>> formulas = Formulas(QString::fromUtf8(text), name);
+        made = std::make_unique<TMemo>(name, form, std::move(text), std::move(formulas), scrollBars);
     } else if (kind == "TLabel") {
-        made = std::make_unique<TLabel>(name, form, fields.Text("caption"));
+        made = std::make_unique<TLabel>(name, form, Shown(fields.Text("caption"), name));
     } else if (kind == "TEdit") {
         made = std::make_unique<TEdit>(name, form, fields.TextOr("text", ""));
     } else {

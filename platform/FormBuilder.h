@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class Formula;
 class TForm;
 class TObject;
 class QByteArray;
@@ -32,6 +34,11 @@ class FormBuilder {
     void ReadMenu(const QJsonObject& menu, const std::string& name, const std::string& kind);
     void Add(std::unique_ptr<TObject> component, const std::string& kind);
     QByteArray File(const std::string& path, const std::string& control, const char* what) const;
+    // The rendering of every formula in a text, in order.
+    std::vector<std::shared_ptr<const Formula>> Formulas(const QString& text, const std::string& control) const;
+    // A text as a widget shows it: each formula in its linear form.
+    std::string Shown(const std::string& text, const std::string& control) const;
+    std::vector<std::string> Shown(std::vector<std::string> texts, const std::string& control) const;
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const;
 
     TForm& form_;

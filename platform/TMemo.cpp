@@ -1,9 +1,11 @@
 #include "TMemo.h"
 
+#include "FormulaDocument.h"
 #include "PlainText.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextOption>
 
@@ -38,6 +40,15 @@ class MemoWidget : public QPlainTextEdit {
         if (event->type() == QEvent::FontChange)
             KeepTabStops(this);
     }
+
+    // What is copied reads as text: each formula in its linear form.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor selection = textCursor();
+        auto* data = new QMimeData;
+        data->setText(LinearText(document()).Between(selection.selectionStart(), selection.selectionEnd()));
+        return data;
+    }
 };
 
 void ApplyScrollBars(QPlainTextEdit* edit, TScrollStyle style)
@@ -50,8 +61,10 @@ void ApplyScrollBars(QPlainTextEdit* edit, TScrollStyle style)
 
 } // namespace
 
-TMemo::TMemo(std::string name, TForm* form, QByteArray text, TScrollStyle scrollBars)
-    : TControl(std::move(name), form), text_(std::move(text)), scrollBars_(scrollBars)
+TMemo::TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const Formula>> formulas,
+             TScrollStyle scrollBars)
+    : TControl(std::move(name), form), text_(std::move(text)), formulas_(std::move(formulas)),
+      scrollBars_(scrollBars)
 {
 }
 
@@ -66,10 +79,17 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     QString text = QString::fromUtf8(text_);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    edit->setPlainText(text);
+    auto* document = new QTextDocument(edit);
+    document->setDocumentLayout(new FormulaLayout(document));
+    document->setDefaultFont(edit->font());
+    // The loader has checked that every formula is whole and rendered.
+    FillWithFormulas(document, *SplitAtFormulas(text), formulas_);
+    edit->setDocument(document);
     // A screen reader names the pane by its heading.
-    edit->setAccessibleName(text.section(QLatin1Char('\n'), 0, 0).trimmed());
+    const LinearText shown(document);
+    edit->setAccessibleName(shown.Text().section(QLatin1Char('\n'), 0, 0).trimmed());
     text_.clear();
+    formulas_.clear();
     ApplyScrollBars(edit, scrollBars_);
     return edit;
 }
@@ -79,7 +99,7 @@ QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widg
 std::vector<std::string> TMemo::Lines() const
 {
     std::vector<std::string> lines;
-    const QStringList parts = Editor()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList parts = LinearText(Editor()->document()).Text().split(QLatin1Char('\n'));
     for (const QString& line : parts)
         lines.push_back(S(line));
     return lines;

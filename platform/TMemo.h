@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Formula.h"
 #include "TControl.h"
 
 #include <QByteArray>
+#include <memory>
 #include <vector>
 
 class QPlainTextEdit;
@@ -10,11 +12,15 @@ class QPlainTextEdit;
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text pane: wraps at word boundaries, keeps tabs and trailing
-// blanks, and stays editable.
+// blanks, and stays editable. Formulas in its text are typeset; its lines, what
+// is copied from it and what a screen reader reads give each formula in its
+// linear form.
 class TMemo : public TControl {
   public:
-    // text: the stored lines, UTF-8, each ended by a line feed.
-    TMemo(std::string name, TForm* form, QByteArray text, TScrollStyle scrollBars);
+    // text: the stored lines, UTF-8, each ended by a line feed; formulas: the
+    // rendering of each formula in it, in order.
+    TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const Formula>> formulas,
+          TScrollStyle scrollBars);
 
     std::vector<std::string> Lines() const;
     void SetLines(const std::vector<std::string>& lines);
@@ -29,5 +35,6 @@ class TMemo : public TControl {
   private:
     // The definition, until the widget exists.
     QByteArray text_;
+    std::vector<std::shared_ptr<const Formula>> formulas_;
     TScrollStyle scrollBars_;
 };

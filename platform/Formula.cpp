@@ -1,0 +1,131 @@
+#include "Formula.h"
+
+#include "FormBuilder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSvgRenderer>
+
+Formula::Formula(QString source, QString path) : source_(std::move(source)), path_(std::move(path)) {}
+
+Formula::~Formula() = default;
+
+namespace {
+
+QString XmlUnescaped(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+} // namespace
+
+void Formula::Read() const
+{
+    if (read_)
+        return;
+    read_ = true;
+    svg_ = ReadContentFile(path_).value_or(QByteArray());
+    // The view box and the linear form open the file: no need to parse the
+    // drawing for them.
+    static const QRegularExpression header(
+        QStringLiteral("^<svg [^>]*viewBox=\"([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+)\"[^>]*><desc>([^<]*)</desc>"));
+    const QRegularExpressionMatch match = header.match(QString::fromUtf8(svg_.left(2048)));
+    if (!match.hasMatch())
+        return;
+    viewBox_ = QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                      match.captured(4).toDouble());
+    linear_ = XmlUnescaped(match.captured(5));
+}
+
+const QString& Formula::Linear() const
+{
+    Read();
+    return linear_;
+}
+
+qreal Formula::Width() const
+{
+    Read();
+    return viewBox_.width() / 1000;
+}
+
+qreal Formula::Ascent() const
+{
+    Read();
+    return -viewBox_.top() / 1000;
+}
+
+qreal Formula::Descent() const
+{
+    Read();
+    return viewBox_.bottom() / 1000;
+}
+
+QSvgRenderer* Formula::Renderer() const
+{
+    Read();
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(svg_);
+    return renderer_.get();
+}
+
+void Formula::Draw(QPainter* painter, const QRectF& rect) const { Renderer()->render(painter, rect); }
+
+bool Formula::Renders() const
+{
+    return !Linear().isEmpty() && !viewBox_.isEmpty() && Renderer()->isValid() &&
+           !Renderer()->viewBoxF().isEmpty();
+}
+
+std::optional<std::vector<TextPiece>> SplitAtFormulas(const QString& text)
+{
+    std::vector<TextPiece> pieces;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('$'), at);
+        if (open < 0) {
+            pieces.push_back({text.mid(at), false});
+            break;
+        }
+        if (open > at)
+            pieces.push_back({text.mid(at, open - at), false});
+        const bool display = text.mid(open, 2) == QLatin1String("$$");
+        const QLatin1String delimiter(display ? "$$" : "$");
+        const qsizetype close = text.indexOf(delimiter, open + delimiter.size());
+        if (close < 0 || close == open + delimiter.size() || text.mid(open, close - open).contains(QLatin1Char('\n')))
+            return std::nullopt;
+        const qsizetype end = close + delimiter.size();
+        pieces.push_back({text.mid(open, end - open), true});
+        at = end;
+    }
+    return pieces;
+}
+
+std::shared_ptr<const Formula> FindFormula(const QString& contentRoot, const QString& source)
+{
+    // Renderings are named after a hash of their source, so a source edited
+    // without rendering it again finds none. The folder is listed once.
+    static QHash<QString, QSet<QString>> renderings;
+    auto folder = renderings.find(contentRoot);
+    if (folder == renderings.end()) {
+        const QStringList names = QDir(contentRoot + QLatin1String("/formulas")).entryList(QDir::Files);
+        folder = renderings.insert(contentRoot, QSet<QString>(names.begin(), names.end()));
+    }
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) + ".svg");
+    if (!folder->contains(name))
+        return nullptr;
+    static QHash<QString, std::shared_ptr<const Formula>> found;
+    const QString path = contentRoot + QLatin1String("/formulas/") + name;
+    std::shared_ptr<const Formula>& formula = found[path];
+    if (!formula)
+        formula = std::make_shared<Formula>(source, path);
+    return formula;
+}

@@ -1,0 +1,107 @@
+#include "FormulaDocument.h"
+
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextInlineObject>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFormulaObject = QTextFormat::UserObject + 1;
+constexpr int kFormulaProperty = QTextFormat::UserProperty + 1;
+
+// The height of a lower-case x in the ems of the formulas' face: a formula's
+// em is sized so that its x stands as high as the text's.
+constexpr qreal kFormulaXHeight = 0.442;
+
+std::shared_ptr<const Formula> FormulaOf(const QTextFormat& format)
+{
+    if (format.objectType() != kFormulaObject)
+        return nullptr;
+    return format.property(kFormulaProperty).value<std::shared_ptr<const Formula>>();
+}
+
+} // namespace
+
+FormulaLayout::FormulaLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+void FormulaLayout::resizeInlineObject(QTextInlineObject item, int, const QTextFormat& format)
+{
+    const std::shared_ptr<const Formula> formula = FormulaOf(format);
+    if (!formula)
+        return;
+    const qreal em = QFontMetricsF(document()->defaultFont()).xHeight() / kFormulaXHeight;
+    item.setWidth(formula->Width() * em);
+    item.setAscent(formula->Ascent() * em);
+    item.setDescent(formula->Descent() * em);
+}
+
+void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject, int,
+                                     const QTextFormat& format)
+{
+    if (const std::shared_ptr<const Formula> formula = FormulaOf(format))
+        formula->Draw(painter, rect);
+}
+
+void FillWithFormulas(QTextDocument* document, const std::vector<TextPiece>& pieces,
+                      const std::vector<std::shared_ptr<const Formula>>& formulas)
+{
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    auto next = formulas.begin();
+    for (const TextPiece& piece : pieces) {
+        if (!piece.isFormula) {
+            cursor.insertText(piece.text, QTextCharFormat());
+            continue;
+        }
+        QTextCharFormat object;
+        object.setObjectType(kFormulaObject);
+        object.setProperty(kFormulaProperty, QVariant::fromValue(*next++));
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    }
+    document->setUndoRedoEnabled(true);
+}
+
+LinearText::LinearText(const QTextDocument* document)
+{
+    starts_.reserve(document->characterCount() + 1);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin()) {
+            starts_.push_back(text_.size());
+            text_ += QLatin1Char('\n');
+        }
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const std::shared_ptr<const Formula> formula = FormulaOf(piece.charFormat());
+            for (const QChar character : piece.text()) {
+                starts_.push_back(text_.size());
+                if (formula && character == QChar::ObjectReplacementCharacter)
+                    text_ += formula->Linear();
+                else
+                    text_ += character;
+            }
+        }
+    }
+    // The document's last position, after its text.
+    starts_.push_back(text_.size());
+}
+
+int LinearText::FromDocument(int position) const
+{
+    return starts_[std::clamp<std::size_t>(position, 0, starts_.size() - 1)];
+}
+
+int LinearText::ToDocument(int offset) const
+{
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+    return std::max(0, int(after - starts_.begin()) - 1);
+}
+
+QString LinearText::Between(int from, int to) const
+{
+    const int start = FromDocument(std::min(from, to));
+    return text_.mid(start, FromDocument(std::max(from, to)) - start);
+}
