@@ -9,7 +9,7 @@ case "${1:-run}" in
 test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon) ;;
 bench) packages+=(xvfb python3 hyperfine) ;;
-windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev icoutils nsis zip unzip wine xvfb xauth xdotool x11-utils
+windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev icoutils nsis zip unzip wine xvfb xauth xdotool x11-utils wmctrl xclip
   imagemagick openbox) ;;
 esac
 missing=()
