@@ -70,7 +70,8 @@ debian_source() {
 # Qt's base (Core, Gui, Widgets, the Windows platform plugin, Test) and its SVG
 # module, shared, with only what the program uses. Debian's source lacks the
 # tablet header, hence no tablet events; the Windows platform plugin of 6.4.2
-# does not link without Direct2D, so that stays on.
+# does not link without Direct2D, so that stays on. The long compile runs at the
+# lowest priority, so that the machine stays usable meanwhile.
 step_qt() {
   rm -rf "$cache/qt.complete" "$qt"
   local base svg
@@ -83,10 +84,10 @@ step_qt() {
     -no-feature-printsupport -no-feature-concurrent -no-feature-tabletevent -no-feature-jpeg \
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  cmake --build "$cache/build/qtbase" -j "$jobs"
+  nice -n 19 cmake --build "$cache/build/qtbase" -j "$jobs"
   cmake --install "$cache/build/qtbase"
   (cd "$cache/build/qtsvg" && "$qt/bin/qt-configure-module" "$svg")
-  cmake --build "$cache/build/qtsvg" -j "$jobs"
+  nice -n 19 cmake --build "$cache/build/qtsvg" -j "$jobs"
   cmake --install "$cache/build/qtsvg"
   cp "$base/LICENSES/LGPL-3.0-only.txt" "$base/LICENSES/GPL-3.0-only.txt" "$qt/"
   touch "$cache/qt.complete"
@@ -105,11 +106,12 @@ step_libjpeg() {
   touch "$cache/libjpeg.complete"
 }
 
-# The program and the unit tests for Windows x86-64, built with the cross Qt;
-# ctest runs the tests under Wine.
+# The program and the unit tests for Windows x86-64, built with the cross Qt
+# (and this checkout's toolchain file, wherever the cache was made); ctest
+# runs the tests under Wine.
 step_program() {
   "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DCMAKE_CROSSCOMPILING_EMULATOR=wine
   cmake --build "$build" -j "$jobs"
 }
@@ -151,6 +153,9 @@ step_package() {
   cp /usr/share/doc/fonts-liberation2/copyright "$stage/licences/LiberationSans.txt"
   cp "$qt/LGPL-3.0-only.txt" "$stage/licences/Qt-LGPL-3.0.txt"
   cp "$qt/GPL-3.0-only.txt" "$stage/licences/Qt-GPL-3.0.txt"
+  # Debian's account of Qt's copyrights, the libraries it carries inside included.
+  cp /usr/share/doc/libqt6core6/copyright "$stage/licences/Qt-copyright.txt"
+  cp /usr/share/doc/libqt6svg6/copyright "$stage/licences/QtSvg-copyright.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime.txt"
   cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt"
   (cd "$package" && zip -qr9 "$zip" Matematika)
