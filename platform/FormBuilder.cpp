@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "FormWindow.h"
+#include "Formula.h"
 #include "Jpeg.h"
 #include "Look.h"
 #include "PlainText.h"
@@ -10,7 +11,6 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
-#include "Formula.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
 
@@ -224,8 +224,7 @@ std::optional<QByteArray> ReadContentFile(const QString& path)
     return file.readAll();
 }
 
-std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text,
-                                                              const std::string& control) const
+std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text, const std::string& control) const
 {
     const std::optional<std::vector<TextPiece>> pieces = SplitAtFormulas(text);
     if (!pieces)
