@@ -6,9 +6,9 @@
 #include "ProgramFixture.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QGlyphRun>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <map>
@@ -295,8 +295,8 @@ void ReadableText::everyMendedLineStandsWhereTheTableSays()
             // Formulas are typeset since: the mended words, signs and letters
             // stand at the place, in order, whatever the notation around them.
             const QString missing = FirstMissing(PlainLetters(*shown), MendedMarks(after));
-            QVERIFY2(missing.isEmpty(), qPrintable(place + "\"" + missing + "\" of \"" + after + "\" is not in \"" +
-                                                   *shown + "\""));
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(place + "\"" + missing + "\" of \"" + after + "\" is not in \"" + *shown + "\""));
             ++rows;
         }
     }

@@ -356,8 +356,9 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         event = &button->OnClick;
         made = std::move(button);
     } else if (kind == "TRadioGroup") {
-        auto group = std::make_unique<TRadioGroup>(name, form, Shown(fields.Text("caption"), name),
-                                                   Shown(fields.Texts("items"), name), fields.NumberOr("columns", 1));
+        std::string caption = Shown(fields.Text("caption"), name);
+        auto group = std::make_unique<TRadioGroup>(name, form, std::move(caption), Shown(fields.Texts("items"), name),
+                                                   fields.NumberOr("columns", 1));
         event = &group->OnClick;
         made = std::move(group);
     } else if (kind == "TMemo") {
