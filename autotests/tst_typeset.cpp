@@ -74,6 +74,7 @@ class Typeset : public QObject {
     void copiedAndAccessibleTextAgreeAndHoldNoTex();
     void theQuadraticFormulaIsStackedAsTypeset();
     void formulasSitOnTheLinesOfTheirText();
+    void noLineStartsWithTheCommaOfAFormula();
     void theRenderingsAreCrispAtEveryScale();
     void typingAroundAFormulaKeepsItWhole();
 };
@@ -198,6 +199,29 @@ void Typeset::formulasSitOnTheLinesOfTheirText()
              "and reaches below the baseline, as a denominator does");
     pane->SetVisible(false);
     Form2->Hide();
+}
+
+// A line may break after a formula, but never between it and the comma or
+// full stop that follows it.
+void Typeset::noLineStartsWithTheCommaOfAFormula()
+{
+    int lines = 0;
+    for (TMemo* pane : EveryPane()) {
+        QWidget* window = pane->Widget()->window();
+        window->show();
+        pane->SetVisible(true);
+        QApplication::processEvents();
+        const QTextDocument* document = pane->Editor()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (int i = 1; i < block.layout()->lineCount(); ++i, ++lines) {
+                const QChar first = block.text().at(block.layout()->lineAt(i).textStart());
+                QVERIFY2(!QStringLiteral(",.;:)").contains(first),
+                         qPrintable(Where(pane) + ": " + block.text().mid(block.layout()->lineAt(i).textStart(), 20)));
+            }
+        pane->SetVisible(false);
+        window->hide();
+    }
+    QVERIFY2(lines > 300, "paragraphs wrap");
 }
 
 // Drawn at twice the size, a formula is as sharp: the same shapes, each
