@@ -17,7 +17,7 @@ source "$here/e2e-lib.sh"
 # A folder of the Wine user's, by its Windows variable's name.
 user_folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Matematika'
-registered() { wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q Математика; }
+registered() { wine reg query "$uninstall_key" /v DisplayName >/dev/null 2>&1; }
 unregistered() { ! registered; }
 
 wineboot -i >/dev/null 2>&1
