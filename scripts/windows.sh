@@ -70,8 +70,8 @@ debian_source() {
 # Qt's base (Core, Gui, Widgets, the Windows platform plugin, Test) and its SVG
 # module, shared, with only what the program uses. Debian's source lacks the
 # tablet header, hence no tablet events; the Windows platform plugin of 6.4.2
-# does not link without Direct2D, so that stays on. The long compile runs at the
-# lowest priority, so that the machine stays usable meanwhile.
+# does not link without Direct2D, so that stays on. The long compile of the
+# base runs at the lowest priority, so that the machine stays usable meanwhile.
 step_qt() {
   rm -rf "$cache/qt.complete" "$qt"
   local base svg
@@ -87,7 +87,7 @@ step_qt() {
   nice -n 19 cmake --build "$cache/build/qtbase" -j "$jobs"
   cmake --install "$cache/build/qtbase"
   (cd "$cache/build/qtsvg" && "$qt/bin/qt-configure-module" "$svg")
-  nice -n 19 cmake --build "$cache/build/qtsvg" -j "$jobs"
+  cmake --build "$cache/build/qtsvg" -j "$jobs"
   cmake --install "$cache/build/qtsvg"
   cp "$base/LICENSES/LGPL-3.0-only.txt" "$base/LICENSES/GPL-3.0-only.txt" "$qt/"
   touch "$cache/qt.complete"
