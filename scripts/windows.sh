@@ -76,7 +76,6 @@ step_qt() {
   rm -rf "$cache/qt.complete" "$qt"
   local base svg
   base=$(debian_source qt6-base)
-  svg=$(debian_source qt6-svg)
   mkdir -p "$cache/build/qtbase" "$cache/build/qtsvg"
   (cd "$cache/build/qtbase" && "$base/configure" -prefix "$qt" -release -shared \
     -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
@@ -86,6 +85,7 @@ step_qt() {
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
   nice -n 19 cmake --build "$cache/build/qtbase" -j "$jobs"
   cmake --install "$cache/build/qtbase"
+  svg=$(debian_source qt6-svg)
   (cd "$cache/build/qtsvg" && "$qt/bin/qt-configure-module" "$svg")
   cmake --build "$cache/build/qtsvg" -j "$jobs"
   cmake --install "$cache/build/qtsvg"
