@@ -25,7 +25,8 @@ def area(*points):
 def angle(p, vertex, q):
     (a, b), (c, d), (e, f) = _xy(p), _xy(vertex), _xy(q)
     u, v = (a - c, b - d), (e - c, f - d)
-    return sp.acos((u[0] * v[0] + u[1] * v[1]) / sp.sqrt((u[0] ** 2 + u[1] ** 2) * (v[0] ** 2 + v[1] ** 2)))
+    # numerically, to 50 digits: SymPy 1.11 takes sin(acos(x)) to 0 for some exact x near 1
+    return sp.N(sp.atan2(sp.Abs(u[0] * v[1] - u[1] * v[0]), u[0] * v[0] + u[1] * v[1]), 50)
 
 
 def mid(p, q):
@@ -34,13 +35,13 @@ def mid(p, q):
 
 
 def meet(p1, p2, q1, q2):
-    """Where line p1p2 meets line q1q2."""
+    """Where line p1p2 meets line q1q2 (Cramer's rule)."""
     (a, b), (c, d), (e, f), (g, h) = map(_xy, (p1, p2, q1, q2))
-    s, t = sp.symbols('s t')
-    found = sp.solve([a + s * (c - a) - e - t * (g - e), b + s * (d - b) - f - t * (h - f)], [s, t], dict=True)
-    if not found:
+    determinant = (c - a) * (f - h) - (d - b) * (e - g)
+    if determinant == 0:
         raise ValueError('the lines are parallel')
-    return sp.Tuple(a + found[0][s] * (c - a), b + found[0][s] * (d - b))
+    s = ((e - a) * (f - h) - (f - b) * (e - g)) / determinant
+    return sp.Tuple(a + s * (c - a), b + s * (d - b))
 
 
 def foot(p, q1, q2):
@@ -50,21 +51,14 @@ def foot(p, q1, q2):
 
 
 def centre(p, q, r):
-    """The point equally far from three points."""
+    """Where the perpendicular bisectors of pq and qr meet."""
     (a, b), (c, d), (e, f) = map(_xy, (p, q, r))
-    x, y = sp.symbols('x y')
-    found = sp.solve([(x - a) ** 2 + (y - b) ** 2 - (x - c) ** 2 - (y - d) ** 2,
-                      (x - a) ** 2 + (y - b) ** 2 - (x - e) ** 2 - (y - f) ** 2], [x, y], dict=True)
-    return sp.Tuple(found[0][x], found[0][y])
+    m, n = mid(p, q), mid(q, r)
+    return meet(m, sp.Tuple(m[0] - (d - b), m[1] + (c - a)), n, sp.Tuple(n[0] - (f - d), n[1] + (e - c)))
 
 
 def orthocentre(p, q, r):
     return meet(p, foot(p, q, r), q, foot(q, p, r))
-
-
-def centroid(p, q, r):
-    (a, b), (c, d), (e, f) = map(_xy, (p, q, r))
-    return sp.Tuple((a + c + e) / 3, (b + d + f) / 3)
 
 
 def dot(p, q):
@@ -87,4 +81,4 @@ def _deferred(name, compute):
 # As the TeX names them: \operatorname{area}(A, B, C) …
 HELPERS = {name: _deferred(name, compute) for name, compute in {
     'dist': dist, 'area': area, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
-    'centre': centre, 'orthocentre': orthocentre, 'centroid': centroid, 'dot': dot}.items()}
+    'centre': centre, 'orthocentre': orthocentre, 'dot': dot}.items()}

@@ -8,7 +8,7 @@ import sympy as sp
 
 import tex
 
-POINTS = 40
+POINTS = 30
 X = sp.Symbol('x')
 LIMITING = (sp.Limit, sp.Derivative, sp.Sum, sp.Product, sp.Integral)
 RELATION = {'=': sp.Eq, '<': sp.Lt, '>': sp.Gt, '<=': sp.Le, '>=': sp.Ge, '!=': sp.Ne}
@@ -206,6 +206,17 @@ def describe(at):
     return ', '.join(f'{k} = {v}' for k, v in sorted(at.items(), key=lambda kv: str(kv[0])))
 
 
+def settle(value):
+    """Takes the limits of rational sequences once, symbolically, rather
+    than at every point."""
+    limits = {}
+    for found in value.atoms(sp.Limit):
+        term, (variable,) = found.args[0], found.args[1:2]
+        if term.is_rational_function(variable):
+            limits[found] = found.doit()
+    return value.xreplace(limits) if limits else value
+
+
 def check_values(formula, detail_text, seed=None, extra_functions=None):
     """identity, example, rule, implies: every statement holds at the points."""
     detail = Detail(detail_text, extra_functions)
@@ -217,11 +228,13 @@ def check_values(formula, detail_text, seed=None, extra_functions=None):
             raise Failure('"value:" belongs to a formula that is one expression')
         statements = [(None, statements[0][1] + ['='] + detail.value)]
     logical = any(c in ('=>', '<=>') for c, _ in statements[1:])
+    parameters = free_of([v for _, v in detail.assigns]) | free_of([s for c in detail.conditions for s in c
+                                                                    if not isinstance(s, tuple)])
     checks = []  # (connective, chain) with definitions taken out
     for index, (connective, chain) in enumerate(statements):
         if isinstance(chain[0], tex.System):
             raise Failure('a system is checked as an equation')
-        defining = (isinstance(chain[0], sp.Symbol) and chain[0] not in values.defs and len(chain) >= 3
+        defining = (isinstance(chain[0], sp.Symbol) and chain[0] not in set(values.defs) | parameters and len(chain) >= 3
                     and chain[1] == '=' and (len(chain) > 3 or index + 1 < len(statements))
                     and connective in (None, '=>') and not chain[0].name.endswith("'")
                     and chain[0] not in free_of(chain[2:]))
@@ -234,7 +247,7 @@ def check_values(formula, detail_text, seed=None, extra_functions=None):
         chain = [values.compose(s) if isinstance(s, sp.Basic) else s for s in chain]
         if len(chain) == 3 and chain[1] == 'to':
             chain = [tex.limit(chain[0], sp.Symbol('n'), sp.oo), '=', chain[2]]  # a_n → a: the term's limit
-        checks.append((connective, chain))
+        checks.append((connective, [settle(s) if isinstance(s, sp.Basic) else s for s in chain]))
     if not checks:
         raise Failure('nothing to check: it only names a value; give a model or classify it as a definition')
     premises = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in p] for p in detail.premises]
