@@ -24,7 +24,7 @@ from sources import content_files, formulas_in_file, WINDOWS
 from verify import Failure, check_equation, check_solves, check_values
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
-BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne'}  # a sign named in words asserts nothing
+BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
             'equation': check_equation, 'solves': check_solves}
 LIST = 'docs/unchecked-formulas.md'

@@ -61,6 +61,12 @@ def orthocentre(p, q, r):
     return meet(p, foot(p, q, r), q, foot(q, p, r))
 
 
+def opposite(p, centre_):
+    """The point symmetric to p about a centre: the other end of a diameter."""
+    (a, b), (c, d) = _xy(p), _xy(centre_)
+    return sp.Tuple(2 * c - a, 2 * d - b)
+
+
 def dot(p, q):
     (a, b), (c, d) = _xy(p), _xy(q)
     return a * c + b * d
@@ -81,4 +87,4 @@ def _deferred(name, compute):
 # As the TeX names them: \operatorname{area}(A, B, C) …
 HELPERS = {name: _deferred(name, compute) for name, compute in {
     'dist': dist, 'area': area, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
-    'centre': centre, 'orthocentre': orthocentre, 'dot': dot}.items()}
+    'centre': centre, 'orthocentre': orthocentre, 'opposite': opposite, 'dot': dot}.items()}

@@ -69,7 +69,8 @@ class Context:
         self.functions = {} if functions is None else functions  # name -> (argument symbol, expression)
         self.sequences = {} if sequences is None else sequences  # base letter -> (index symbol, expression)
         self.dots = dots
-        self.words = sorted(words, key=len, reverse=True)  # names of more than one letter: AG, HG
+        # names of more than one letter, as their tokens: AG, GM_a, AH_bH_c, BB'
+        self.words = sorted((tokenize(word) for word in words), key=len, reverse=True)
 
 
 class Reader:
@@ -382,11 +383,9 @@ class Reader:
         if name == 'e' and self.peek() != '_':
             return sp.E  # the lessons use e only for Euler's number
         for word in self.context.words:
-            rest = word[len(name):]
-            if word.startswith(name) and rest and ''.join(self.tokens[self.pos:self.pos + len(rest)]) == rest:
-                self.pos += len(rest)
-                name = word
-                break
+            if self.tokens[self.pos - 1:self.pos - 1 + len(word)] == word:
+                self.pos += len(word) - 1
+                return sp.Symbol(''.join(word))
         if self.peek() == '_':
             self.take()
             sub = self.raw_group()

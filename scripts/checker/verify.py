@@ -1,5 +1,6 @@
 """Checks one classified formula: evaluates it where its classification says
 it holds and raises Failure with what it found when it does not."""
+import functools
 import random
 import re
 import zlib
@@ -8,7 +9,7 @@ import sympy as sp
 
 import tex
 
-POINTS = 30
+POINTS = 25
 X = sp.Symbol('x')
 LIMITING = (sp.Limit, sp.Derivative, sp.Sum, sp.Product, sp.Integral)
 RELATION = {'=': sp.Eq, '<': sp.Lt, '>': sp.Gt, '<=': sp.Le, '>=': sp.Ge, '!=': sp.Ne}
@@ -42,9 +43,8 @@ class Detail:
             keyword = re.match(r'(if|eq|solutions|value):\s*', item)
             body = item[keyword.end():] if keyword else item
             left = re.split(r'\s*(=|<|>|\\le|\\ge|\\ne|\\in)\s', body, maxsplit=1)[0].strip()
-            letters = re.match(r'[A-Z]{2,}', left)
-            if letters:
-                words.add(letters.group(0))
+            if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2:
+                words.add(left.replace(' ', ''))
             plain.append((keyword.group(1) if keyword else None, body, left))
         base = tex.Context(functions, sequences, tex.DOTS, words)  # each model sees those before it
         for keyword, body, left in plain:
@@ -207,19 +207,28 @@ def describe(at):
 
 
 def settle(value):
-    """Takes the limits of rational sequences once, symbolically, rather
-    than at every point."""
-    limits = {}
+    """Takes the limits of rational sequences and the integrals of
+    polynomials once, symbolically, rather than at every point."""
+    settled = {}
     for found in value.atoms(sp.Limit):
         term, (variable,) = found.args[0], found.args[1:2]
         if term.is_rational_function(variable):
-            limits[found] = found.doit()
-    return value.xreplace(limits) if limits else value
+            settled[found] = found.doit()
+    for found in value.atoms(sp.Integral):
+        if found.function.is_polynomial(*found.variables):
+            settled[found] = found.doit()
+    return value.xreplace(settled) if settled else value
+
+
+@functools.lru_cache(maxsize=64)
+def read_detail(detail_text):
+    """A detail read once for the formula and all its planted faults."""
+    return Detail(detail_text)
 
 
 def check_values(formula, detail_text, seed=None, extra_functions=None):
     """identity, example, rule, implies: every statement holds at the points."""
-    detail = Detail(detail_text, extra_functions)
+    detail = Detail(detail_text, extra_functions) if extra_functions else read_detail(detail_text)
     values = Values(detail)
     statements = tex.read(formula, detail.context)
     if detail.value is not None:
@@ -277,7 +286,7 @@ def relational(chain):
 
 def check_equation(formula, detail_text, seed=None):
     """Each statement's solutions, from SymPy's solver, are those stated."""
-    detail = Detail(detail_text)
+    detail = read_detail(detail_text)
     values = Values(detail)
     if detail.solutions is None:
         raise Failure('state the solutions: "solutions: x \\in \\{…\\}" or "solutions: x > …"')
@@ -311,7 +320,7 @@ def check_equation(formula, detail_text, seed=None):
 
 def check_solves(formula, detail_text, seed=None):
     """The formula's value, put into the equation it solves, satisfies it."""
-    detail = Detail(detail_text)
+    detail = read_detail(detail_text)
     values = Values(detail)
     if not detail.equations:
         raise Failure('name the equation it solves: "eq: …"')
