@@ -105,19 +105,20 @@ def check_one(kind, text, detail):
         CHECKERS[kind](text, detail)
 
 
-def check_question(content, row, text=None, key=None):
+def check_question(content, row, text=None, key=None, items=None):
     groups = questions.radio_groups(content.content / row.file)
     if row.formula not in groups:
         raise Failure(f'no question {row.formula} in {row.file}')
     group = groups[row.formula]
     keys = questions.answer_keys(content.root, row.file)
     index = int(re.sub(r'\D', '', row.formula)) - 1
-    questions.check_question(text if text is not None else group['caption'], group['items'],
+    questions.check_question(text if text is not None else group['caption'], items or group['items'],
                              keys[index] if key is None else key, row.detail)
 
 
 def question_faults(content, row):
-    """A wrong key, and faults planted in the caption's formulas."""
+    """A wrong key, and faults planted in the caption's formulas and in the
+    keyed option's."""
     group = questions.radio_groups(content.content / row.file)[row.formula]
     keys = questions.answer_keys(content.root, row.file)
     key = keys[int(re.sub(r'\D', '', row.formula)) - 1]
@@ -127,6 +128,11 @@ def question_faults(content, row):
         for what, faulty in faults.plant(match.group(1), most=4):
             caption = group['caption'][:match.start(1)] + faulty + group['caption'][match.end(1):]
             planted.append((what, lambda c=caption: check_question(content, row, text=c)))
+    for match in re.finditer(r'\$([^$]+)\$', group['items'][key]):
+        for what, faulty in faults.plant(match.group(1), most=4):
+            items = list(group['items'])
+            items[key] = items[key][:match.start(1)] + faulty + items[key][match.end(1):]
+            planted.append((what, lambda i=items: check_question(content, row, items=i)))
     return planted
 
 
@@ -151,6 +157,7 @@ def run(root):
     survivors = []
     premises = {(row.file, p.strip()) for row in content.rows if row.kind == 'implies'
                 for p in re.findall(r'if:\s*([^;]*)', row.detail)}
+    asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
     for formula, row, text, parts in units(pairs):
         kinds[row.kind] += len(parts) if isinstance(parts, list) else 1
@@ -162,7 +169,9 @@ def run(root):
                 raise Failure('it asserts something, so it is no mere name: classify how to check it')
             if row.kind == 'premise' and (row.file, row.formula) not in premises:
                 raise Failure('a premise of no "implies" row of this text')
-            if row.kind == 'unchecked' and f'${row.formula}$' not in listed:
+            if row.kind == 'asked' and (row.file, formula.pane) not in asked:
+                raise Failure(f'no question row for {formula.pane} in this table')
+            if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
                 raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
             check_one(row.kind, text, row.detail)
         except (Failure, tex.TexError) as error:
@@ -213,10 +222,15 @@ def run(root):
     for survivor in survivors:
         print(f'planted fault not rejected: {survivor}')
     total = len(content.formulas)
-    checked = sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued')
+    checked = sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
     silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
-    print(f'formulas: {total} in all; checked {checked - kinds["question"]}, assert nothing {silent}, '
-          f'unchecked {kinds["unchecked"]} (listed in {LIST}); questions checked {kinds["question"]}')
+    unchecked = kinds['unchecked']
+    print(f'formulas: {total} in all; checked {checked}, asserting nothing (names, definitions, premises) {silent}, '
+          f'not checkable {unchecked} (listed in {LIST})')
+    if total:
+        print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or shown to assert '
+              f'nothing; {100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
+    print(f'questions checked: {kinds["question"]}')
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
         print(f'planted faults rejected: {rejected} of {planted} ({100 * rejected / planted:.1f} %)')
@@ -256,6 +270,11 @@ def renumber(root):
         print(f'{row.table}:{row.number}: line {row.line} → {places[0]}')
 
 
+def cell(text):
+    """Text for a cell of a Markdown table, its bars escaped."""
+    return text.replace('|', '\\|')
+
+
 def write_list(root):
     content = Content(root)
     pairs, _, _ = content.matched()
@@ -269,7 +288,7 @@ def write_list(root):
         if row.kind == 'unchecked':
             window = formula.file.split('/')[0].split('.')[0]
             lines.append(f'| {window} «{WINDOWS.get(window, window)}» | {formula.pane} | {formula.line} '
-                         f'| ${formula.tex}$ | {row.detail} |')
+                         f'| ${cell(formula.tex)}$ | {cell(row.detail)} |')
     Path(root, LIST).write_text('\n'.join(lines) + '\n', encoding='utf-8')
 
 

@@ -2,8 +2,8 @@
 formula (Form2/Memo1.txt → Form2/Memo1.checks). Columns, tab-separated:
 
     line     the line the formula stands on
-    formula  its TeX exactly as between the dollars (for a question: the
-             control, RadioGroup3)
+    formula  its TeX exactly as between the dollars (for a question: its
+             control, RadioGroup3; its line is the caption's)
     kind     what it is and so how it is checked (see KINDS)
     detail   for the check: its domain, the values or models it holds for,
              the solutions the text states; for what is not checked, a word why
@@ -21,13 +21,14 @@ KINDS = {
     'implies': 'the conclusion of an "if … then"; detail: "if: …" for each premise',
     'solves': 'a formula for a root; detail: "eq: …" the equation it solves',
     'continued': 'the rest of the formula on an earlier line, checked with it',
-    'question': 'a test question: the keyed option meets the condition on x, the others do not',
+    'question': 'a test question: the keyed option meets the condition on o, the others do not',
+    'asked': 'a formula of a test question, its caption or an option: checked with the question',
     'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
     'name': 'a name or an expression that asserts nothing; detail: a word why',
     'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
-CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question'}
+CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 

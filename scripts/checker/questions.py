@@ -10,6 +10,8 @@ import tex
 from sources import PATTERN
 from verify import Detail, Failure, Values, chain_holds, sampler, free_of, X
 
+OPTION = sp.Symbol('o')  # an option's value, in a question's condition
+
 # The program's own answer keys, where the scoring reads them.
 KEYS = {'Form7.json': 'kAlgebraKey', 'Form8.json': 'kGeometryKey'}
 UNITS = re.compile(r'\s*(см2|см²|см|км\.?|лв\.?|л\.?)\s*$')
@@ -29,9 +31,12 @@ def radio_groups(path):
 
 
 def option_value(text):
-    """An option as a number or expression; None for an option in words
-    ("няма такова решение")."""
+    """An option as a number or expression, "8 и $\\frac{1}{10}$" as 8 + 1/10;
+    None for an option in words ("няма такова решение")."""
     formulas = [a or b for a, b in PATTERN.findall(text)]
+    mixed = re.fullmatch(r'\s*(-?\d+)\s+и\s+\$([^$]+)\$\s*', text)
+    if mixed:
+        return sp.Integer(mixed.group(1)) + tex.read_expression(mixed.group(2))
     if len(formulas) == 1:
         return tex.read_expression(formulas[0])
     plain = UNITS.sub('', text.strip())
@@ -68,9 +73,13 @@ def meets(value, detail, values):
     the other letters' domain."""
     if value is None:
         return False
-    conditions = [[values.compose(s).xreplace({X: value}) if isinstance(s, sp.Basic) else s for s in chain]
+    conditions = [[values.compose(s).xreplace({OPTION: value}) if isinstance(s, sp.Basic) else s for s in chain]
+                  if not isinstance(chain[0], tuple) else
+                  [('not', [values.compose(s).xreplace({OPTION: value}) if isinstance(s, sp.Basic) else s
+                            for s in chain[0][1]])]
                   for chain in detail.equations]
-    variables = sorted(free_of([s for c in conditions for s in c]), key=str)
+    variables = sorted(free_of([s for c in conditions for s in (c[0][1] if isinstance(c[0], tuple) else c)]),
+                       key=str)
     points = list(sampler(str(value), variables, detail, values)) if variables else [{}]
     try:
         return all(chain_holds(c, at) for c in conditions for at in points)
@@ -79,10 +88,12 @@ def meets(value, detail, values):
 
 
 def check_question(caption, items, key, detail_text):
+    """F_1, F_2 … in the condition are the caption's formulas, as functions
+    of its x; o is the option's value."""
     models = caption_formulas(caption)
     detail = Detail(detail_text, models)
     if not detail.equations:
-        raise Failure('give the condition an option must meet: "eq: x = …"')
+        raise Failure('give the condition an option o must meet: "eq: o = …"')
     values = Values(detail)
     values.defs.update({sp.Symbol(name): model for name, (_, model) in models.items()})
     for index, item in enumerate(items):

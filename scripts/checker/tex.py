@@ -168,8 +168,8 @@ class Reader:
             self.take()
             sign = PM
         first = self.term()
-        if isinstance(first, (sp.Set, sp.Tuple)) and sign == 1:
-            return first
+        if not isinstance(first, sp.Expr) and sign == 1:
+            return first  # a set, a point, or a condition standing for itself
         terms.append(sign * first)
         while self.peek() in ('+', '-', r'\pm'):
             op = self.take()
