@@ -15,4 +15,8 @@ if ! /usr/bin/python3 -c 'import sympy' 2>/dev/null; then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends python3-sympy >/dev/null
 fi
+if [ "$#" -eq 0 ]; then
+  # the checker's own tests first: what it reads, and a false formula of each kind rejected
+  (cd scripts/checker && /usr/bin/python3 -B -m unittest -q test_checker)
+fi
 exec /usr/bin/python3 -B scripts/checker/check_formulas.py "$@"

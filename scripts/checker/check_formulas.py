@@ -252,22 +252,33 @@ def draft(root, files):
 
 
 def renumber(root):
-    """Moves each stale row to the line its formula now stands on, when the
-    formula stands once in its text."""
+    """Moves the rows whose formula now stands on another line of its text:
+    the rows of one formula to its places there, in order, when they are as
+    many."""
     content = Content(root)
-    pairs, unclassified, stale = content.matched()
-    for row in stale:
-        places = [f.line for f in unclassified if f.file == row.file and f.tex == row.formula]
-        if len(places) != 1:
-            print(f'{row.table}:{row.number}: ${row.formula}$ is not once in {row.file}: edit by hand')
+    _, unclassified, stale = content.matched()
+    places = defaultdict(list)
+    for formula in unclassified:
+        places[(formula.file, formula.tex)].append(formula.line)
+    rows = defaultdict(list)
+    for row in sorted(stale, key=lambda r: (r.line, r.number)):
+        rows[(row.file, row.formula)].append(row)
+    edits = defaultdict(dict)
+    for key, moved in rows.items():
+        if len(moved) != len(places[key]):
+            for row in moved:
+                print(f'{row.table}:{row.number}: ${row.formula}$ stands {len(places[key])} times unclassified '
+                      f'in {row.file} for {len(moved)} rows: edit by hand')
             continue
-        path = Path(root, row.table)
+        for row, line in zip(moved, places[key]):
+            edits[row.table][row.number] = line
+            print(f'{row.table}:{row.number}: line {row.line} → {line}')
+    for table, lines_of in edits.items():
+        path = Path(root, table)
         lines = path.read_text(encoding='utf-8').split('\n')
-        cells = lines[row.number - 1].split('\t')
-        cells[0] = str(places[0])
-        lines[row.number - 1] = '\t'.join(cells)
+        for number, line in lines_of.items():
+            lines[number - 1] = '\t'.join([str(line)] + lines[number - 1].split('\t')[1:])
         path.write_text('\n'.join(lines), encoding='utf-8')
-        print(f'{row.table}:{row.number}: line {row.line} → {places[0]}')
 
 
 def cell(text):
