@@ -67,11 +67,6 @@ def opposite(p, centre_):
     return sp.Tuple(2 * c - a, 2 * d - b)
 
 
-def dot(p, q):
-    (a, b), (c, d) = _xy(p), _xy(q)
-    return a * c + b * d
-
-
 def _deferred(name, compute):
     """A SymPy function that computes once its points have numbers, so a
     model's points can be written with letters and sampled later."""
@@ -87,4 +82,4 @@ def _deferred(name, compute):
 # As the TeX names them: \operatorname{area}(A, B, C) …
 HELPERS = {name: _deferred(name, compute) for name, compute in {
     'dist': dist, 'area': area, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
-    'centre': centre, 'orthocentre': orthocentre, 'opposite': opposite, 'dot': dot}.items()}
+    'centre': centre, 'orthocentre': orthocentre, 'opposite': opposite}.items()}

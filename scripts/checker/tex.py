@@ -28,34 +28,17 @@ FUNCTIONS = {
 GREEK = {r'\alpha': 'alpha', r'\beta': 'beta', r'\gamma': 'gamma', r'\varepsilon': 'varepsilon',
          r'\varphi': 'varphi', r'\delta': 'delta', r'\lambda': 'lambda'}
 IGNORED = {r'\left', r'\right', r'\,', r'\;', r'\!', r'\displaystyle', r'\limits'}
-TOKEN = re.compile(r'\\[A-Za-z]+|\\.|\d+(?:\{,\}\d+)?|\s+|.')
+TOKEN = re.compile(r'\\operatorname\s*\{([A-Za-z]+)\}|\\[A-Za-z]+|\\.|\d+(?:\{,\}\d+)?|\s+|.')
 
 
 def tokenize(tex):
+    """Signs, commands and numbers; \\operatorname{tg} becomes "tg"."""
     tokens = []
     for match in TOKEN.finditer(tex):
-        text = match.group(0)
-        if text.isspace() or text in IGNORED:
-            continue
-        if text == r'\operatorname':
-            name = re.match(r'\s*\{([A-Za-z]+)\}', tex[match.end():])
-            if not name:
-                raise TexError(r'\operatorname without a name')
-            tokens.append(('op', name.group(1)))
-            continue
-        tokens.append(('tok', text))
-    # \operatorname{…} left its braced name behind as tokens: drop them.
-    cleaned, skip = [], 0
-    for kind, text in tokens:
-        if skip:
-            skip -= 1
-            continue
-        if kind == 'op':
-            cleaned.append(text)
-            skip = 2 + len(text)  # "{", each letter, "}"
-        else:
-            cleaned.append(text)
-    return cleaned
+        text = match.group(1) or match.group(0)
+        if not text.isspace() and text not in IGNORED:
+            tokens.append(text)
+    return tokens
 
 
 DOTS = sp.Symbol('DOTS')

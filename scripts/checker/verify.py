@@ -226,9 +226,9 @@ def read_detail(detail_text):
     return Detail(detail_text)
 
 
-def check_values(formula, detail_text, seed=None, extra_functions=None):
+def check_values(formula, detail_text):
     """identity, example, rule, implies: every statement holds at the points."""
-    detail = Detail(detail_text, extra_functions) if extra_functions else read_detail(detail_text)
+    detail = read_detail(detail_text)
     values = Values(detail)
     statements = tex.read(formula, detail.context)
     if detail.value is not None:
@@ -263,7 +263,7 @@ def check_values(formula, detail_text, seed=None, extra_functions=None):
     variables = sorted(free_of([s for _, c in checks for s in c]) | free_of([s for p in premises for s in p])
                        | free_of([s for c in detail.conditions for s in c if not isinstance(s, tuple)]), key=str)
     variables = [v for v in variables if v not in values.defs]
-    for at in sampler(seed or formula, variables, detail, values, premises):
+    for at in sampler(formula, variables, detail, values, premises):
         try:
             truths = [(c, all(chain_holds(s, at) for s in signs(chain))) for c, chain in checks]
         except (ValueError, TypeError, ZeroDivisionError) as error:
@@ -284,7 +284,7 @@ def relational(chain):
     return sp.And(*parts)
 
 
-def check_equation(formula, detail_text, seed=None):
+def check_equation(formula, detail_text):
     """Each statement's solutions, from SymPy's solver, are those stated."""
     detail = read_detail(detail_text)
     values = Values(detail)
@@ -318,7 +318,7 @@ def check_equation(formula, detail_text, seed=None):
             raise Failure(f'solutions {found}, the text states {expected}')
 
 
-def check_solves(formula, detail_text, seed=None):
+def check_solves(formula, detail_text):
     """The formula's value, put into the equation it solves, satisfies it."""
     detail = read_detail(detail_text)
     values = Values(detail)
@@ -334,7 +334,7 @@ def check_solves(formula, detail_text, seed=None):
     variables = sorted(free_of([s for e in equations for s in e])
                        | free_of([s for c in detail.conditions for s in c if not isinstance(s, tuple)]), key=str)
     variables = [v for v in variables if v not in values.defs]
-    for at in sampler(seed or formula, variables, detail, values):
+    for at in sampler(formula, variables, detail, values):
         for equation in equations:
             try:
                 ok = all(chain_holds(e, at) for e in signs(equation))
