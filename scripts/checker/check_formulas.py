@@ -127,12 +127,12 @@ def question_faults(content, row):
     for match in re.finditer(r'\$([^$]+)\$', group['caption']):
         for what, faulty in faults.plant(match.group(1), most=4):
             caption = group['caption'][:match.start(1)] + faulty + group['caption'][match.end(1):]
-            planted.append((what, lambda c=caption: check_question(content, row, text=c)))
+            planted.append((f'{what}: ${faulty}$', lambda c=caption: check_question(content, row, text=c)))
     for match in re.finditer(r'\$([^$]+)\$', group['items'][key]):
         for what, faulty in faults.plant(match.group(1), most=4):
             items = list(group['items'])
             items[key] = items[key][:match.start(1)] + faulty + items[key][match.end(1):]
-            planted.append((what, lambda i=items: check_question(content, row, items=i)))
+            planted.append((f'{what}: ${faulty}$', lambda i=items: check_question(content, row, items=i)))
     return planted
 
 

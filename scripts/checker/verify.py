@@ -158,8 +158,9 @@ def chain_holds(chain, at):
 
 
 def sampler(seed, variables, detail, values, premises=()):
-    """Yields POINTS points of the domain: random rationals, small ones
-    often, whole numbers for what the detail declares whole."""
+    """Yields POINTS points of the domain (four times as many under
+    premises, whose corners are harder to reach): random rationals, small
+    ones often, whole numbers for what the detail declares whole."""
     rng = random.Random(zlib.crc32(seed.encode()))
     conditions = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in c] if not isinstance(c[0], tuple)
                   else [('not', [values.compose(s) if isinstance(s, sp.Basic) else s for s in c[0][1]])]
@@ -181,7 +182,7 @@ def sampler(seed, variables, detail, values, premises=()):
                 yield at
         except (ValueError, TypeError):
             continue
-        if found == POINTS:
+        if found == (4 * POINTS if premises else POINTS):
             return
     if found == 0:
         raise Failure('no point of the stated domain found: check the detail')
