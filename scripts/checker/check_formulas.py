@@ -225,11 +225,11 @@ def run(root):
     checked = sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
     silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
     unchecked = kinds['unchecked']
-    print(f'formulas: {total} in all; checked {checked}, asserting nothing (names, definitions, premises) {silent}, '
-          f'not checkable {unchecked} (listed in {LIST})')
+    print(f'formulas: {total} in all; checked {checked}; asserting nothing, each with its reason (names, '
+          f'definitions, premises) {silent}; not checkable {unchecked} (listed in {LIST})')
     if total:
-        print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or shown to assert '
-              f'nothing; {100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
+        print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
+              f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
     print(f'questions checked: {kinds["question"]}')
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
