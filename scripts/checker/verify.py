@@ -15,6 +15,12 @@ LIMITING = (sp.Limit, sp.Derivative, sp.Sum, sp.Product, sp.Integral)
 RELATION = {'=': sp.Eq, '<': sp.Lt, '>': sp.Gt, '<=': sp.Le, '>=': sp.Ge, '!=': sp.Ne}
 
 
+# The left sides of models: a function f(x), a sequence a_i, the terms \dots stands for
+FUNCTION_MODEL = re.compile(r'([A-Za-z](?:_\d)?)\(([a-z])\)')
+SEQUENCE_MODEL = re.compile(r'([a-z])_\{?([knij])\}?')
+DOTS_MODEL = (r'\dots', r'\ldots')
+
+
 class Failure(Exception):
     pass
 
@@ -48,20 +54,18 @@ class Detail:
             plain.append((keyword.group(1) if keyword else None, body, left))
         base = tex.Context(functions, sequences, tex.DOTS, words)  # each model sees those before it
         for keyword, body, left in plain:
-            function = re.fullmatch(r'([A-Za-z](?:_\d)?)\(([a-z])\)', left)
-            sequence = re.fullmatch(r'([a-z])_\{?([knij])\}?', left)
+            function, sequence = FUNCTION_MODEL.fullmatch(left), SEQUENCE_MODEL.fullmatch(left)
             if keyword is None and function:
                 functions[function.group(1)] = (sp.Symbol(function.group(2)), self.right(body, base))
             elif keyword is None and sequence:
                 sequences[sequence.group(1)] = (sp.Symbol(sequence.group(2)), self.right(body, base))
-        with_sequences = tex.Context(functions, sequences, tex.DOTS, words)
         for keyword, body, left in plain:
-            if keyword is None and left in (r'\dots', r'\ldots'):
-                dots = self.right(body, with_sequences)
+            if keyword is None and left in DOTS_MODEL:
+                dots = self.right(body, base)
         self.context = tex.Context(functions, sequences, dots, words)
         for keyword, body, left in plain:
-            if keyword is None and (re.fullmatch(r'([A-Za-z](?:_\d)?)\(([a-z])\)', left)
-                                    or re.fullmatch(r'([a-z])_\{?([knij])\}?', left) or left in (r'\dots', r'\ldots')):
+            if keyword is None and (FUNCTION_MODEL.fullmatch(left) or SEQUENCE_MODEL.fullmatch(left)
+                                    or left in DOTS_MODEL):
                 continue
             chain = read_chain(body, self.context)
             if keyword == 'if':
@@ -99,7 +103,6 @@ class Values:
     """Substitutes the definitions and evaluates at sample points."""
 
     def __init__(self, detail):
-        self.detail = detail
         self.defs = {}
         for symbol, value in detail.assigns:
             self.defs[symbol] = self.compose(value)
