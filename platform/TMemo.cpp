@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextOption>
 
@@ -46,7 +47,33 @@ class MemoWidget : public QPlainTextEdit {
             event->ignore();
             return;
         }
+        if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+            event->modifiers() == Qt::NoModifier) {
+            TurnPage(event->key() == Qt::Key_PageDown);
+            return;
+        }
         QPlainTextEdit::keyPressEvent(event);
+    }
+
+    // A page key turns the view by the lines it shows and takes the caret
+    // along to the same place in view; at the first or last page, to the
+    // start or end. The editor's own paging counts lines as if all were of one
+    // height, and a tall formula left it moving the caret without the view.
+    void TurnPage(bool forward)
+    {
+        QScrollBar* bar = verticalScrollBar();
+        const QPoint caret = cursorRect().center();
+        const int before = bar->value();
+        bar->triggerAction(forward ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+        const int turned = bar->value();
+        QTextCursor cursor = textCursor();
+        if (turned == before)
+            cursor.movePosition(forward ? QTextCursor::End : QTextCursor::Start);
+        else
+            cursor = cursorForPosition(caret);
+        setTextCursor(cursor);
+        // Placing the caret may scroll a tall line into view: the page stays turned.
+        bar->setValue(turned);
     }
 
     void changeEvent(QEvent* event) override
