@@ -33,11 +33,19 @@ echo "windows: cache folder $cache"
 scripts/setup.sh windows
 
 # Runs step NAME's function with its output in the step's log, and says how
-# long it took.
+# long it took. The function runs in a subshell of its own outside any test,
+# so that its first failing command ends it.
 step() {
-  local name=$1 log=$cache/logs/$1.log start=$SECONDS
+  local name=$1 log=$cache/logs/$1.log start=$SECONDS status
   echo "windows: $name..."
-  if ! "step_$name" >"$log" 2>&1; then
+  set +e
+  (
+    set -e
+    "step_$name"
+  ) >"$log" 2>&1
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
     echo "windows: step '$name' failed; the last lines of $log:" >&2
     tail -n 25 "$log" >&2
     exit 1
