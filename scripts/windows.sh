@@ -8,6 +8,8 @@
 # package (build/windows/package). A step's log is in the cache's logs/ folder; a
 # failed step stops the run with its name and the log's last lines.
 set -euo pipefail
+# A failure inside $(...) ends the step too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 repo=$PWD
 cache=${MATEMATIKA_WINDOWS_CACHE:-/var/cache/matematika-windows}
