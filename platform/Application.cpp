@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "SingleProgram.h"
 #include "TImage.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,6 +70,11 @@ std::unique_ptr<QTranslator> LoadQtTranslation()
 TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
 {
     Application = this;
+    if (std::string error; !Zoom::Program().TakeOption(QCoreApplication::arguments(), &error)) {
+        std::cerr << "matematika: " << error << std::endl;
+        failed_ = true;
+        return;
+    }
     const QString address = RunningCopyAddress();
     if (address.isEmpty())
         return;

@@ -13,6 +13,20 @@ void FormWindow::closeEvent(QCloseEvent* event)
         onClose();
 }
 
+void FormWindow::ToggleFullScreen()
+{
+    if (!isFullScreen()) {
+        normal_ = QRect(pos(), size());
+        showFullScreen();
+        return;
+    }
+    showNormal();
+    move(normal_.topLeft());
+    resize(normal_.size());
+    if (onLeftFullScreen)
+        onLeftFullScreen();
+}
+
 ClientArea::ClientArea(QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);

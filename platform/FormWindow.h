@@ -19,9 +19,18 @@ class FormWindow : public QWidget {
     FormWindow();
 
     std::function<void()> onClose;
+    // Called once the window is back from full screen, at its earlier place
+    // and size.
+    std::function<void()> onLeftFullScreen;
+
+    // Full screen, and back to the place and size the window had before.
+    void ToggleFullScreen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QRect normal_;
 };
 
 // The client area: scroll bars appear while some control reaches past it.

@@ -2,11 +2,16 @@
 
 #include "FormulaDocument.h"
 #include "PlainText.h"
+#include "WindowActions.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace {
@@ -41,6 +46,11 @@ class MemoWidget : public QPlainTextEdit {
             KeepTabStops(this);
     }
 
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        ShowWithWindowActions(createStandardContextMenu(event->pos()), this, event->globalPos());
+    }
+
     // What is copied reads as text: each formula in its linear form.
     QMimeData* createMimeDataFromSelection() const override
     {
@@ -63,8 +73,7 @@ void ApplyScrollBars(QPlainTextEdit* edit, TScrollStyle style)
 
 TMemo::TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const Formula>> formulas,
              TScrollStyle scrollBars)
-    : TControl(std::move(name), form), text_(std::move(text)), formulas_(std::move(formulas)),
-      scrollBars_(scrollBars)
+    : TControl(std::move(name), form), text_(std::move(text)), formulas_(std::move(formulas)), scrollBars_(scrollBars)
 {
 }
 
@@ -92,6 +101,18 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     formulas_.clear();
     ApplyScrollBars(edit, scrollBars_);
     return edit;
+}
+
+void TMemo::FollowZoom()
+{
+    QPlainTextEdit* edit = Editor();
+    const int top = edit->cursorForPosition(QPoint(0, 0)).position();
+    TControl::FollowZoom();
+    // A plain-text pane scrolls by lines: find the line that holds the
+    // position, counted from the document's start.
+    const QTextBlock block = edit->document()->findBlock(top);
+    const QTextLine line = block.layout()->lineForTextPosition(top - block.position());
+    edit->verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
 }
 
 QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
