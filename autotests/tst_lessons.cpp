@@ -3,11 +3,14 @@
 // and every picture at its stored size.
 #include "ProgramFixture.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -17,8 +20,7 @@ struct Pane {
     const char* label; // the topic list's label, for the topic browsers
     const char* heading;
     int lines;
-    int emptyLines; // -1 where no count is fixed
-    int longest;
+    int emptyLines;                   // -1 where no count is fixed
     std::vector<std::string> inOrder; // sub-headings and formulas, in order
 };
 
@@ -27,254 +29,238 @@ const std::vector<Pane> kPanes = {
      "Memo1",
      "Формула за съкратено умножение",
      "Формули за съкратено умножение",
-     29,
+     28,
      -1,
-     71,
-     {"(x + y)2 = x2 + 2xy + y2", "(x - y)2 = x2 - 2xy + y2", "Примери: ако x = 10, y = 5a",
-      "(10 + 5a)2 = 102 + 2.10.5a + (5a)2 = 100 + 100a + 25a2", "(10 - 4)2 = 102 - 2.10.4 + 42 = 100 - 80 + 16 = 36",
-      "(5 + 2a)2", "(x + y)3 = x3 + 3x2y + 3xy2 + y3", "(x - y)3 = x3 - 3x2y + 3xy2 - y3", "(1 + a2)",
-      "(x + y + z)2 = x2 + y2 + z2 + 2xy + 2xz + 2yz", "x2 - y2 = (x - y)(x + y)",
-      "За сбора от квадрати x2 + y2 такава формула не съществува.",
-      "Разложете на множители:", "9a2 - 25b2 = (3a)2 - (5b)2 = (3a - 5b)(3a + 5b)", "x3 - y3 = (x - y)(x2 + xy + y2)",
-      "x3 + y3 = (x + y)(x2 - xy + y2)", "xn - yn = (x - y)(xn-1 + xn-2y +...+ yn-2x + yn-1)"}},
-    {"Form2", "Memo2", "Рационални изрази", "Рационални изрази", 29, -1, 71, {"2ab, (3a+c)/5, 4/5xy+12, (x+1)/(2y+x)"}},
+     {"(x + y)² = x² + 2xy + y²", "(x − y)² = x² − 2xy + y²", "Примери: ако x = 10, y = 5a",
+      "(10 + 5a)² = 10² + 2·10·5a + (5a)² = 100 + 100a + 25a²", "(10 − 4)² = 10² − 2·10·4 + 4² = 100 − 80 + 16 = 36",
+      "(x + y)³ = x³ + 3x²y + 3xy² + y³", "(x − y)³ = x³ − 3x²y + 3xy² − y³", "= 1 + 3a² + 3a⁴ + a⁶",
+      "(x + y + z)² = x² + y² + z² + 2xy + 2xz + 2yz", "x² − y² = (x − y)(x + y)",
+      "За сбора от квадрати x² + y² такава формула не съществува.",
+      "Разложете на множители:", "9a² − 25b² = (3a)² − (5b)² = (3a − 5b)(3a + 5b)", "x³ − y³ = (x − y)(x² + xy + y²)",
+      "x³ + y³ = (x + y)(x² − xy + y²)", "xⁿ − yⁿ = (x − y)(xⁿ⁻¹ + xⁿ⁻²y + … + yⁿ⁻²x + yⁿ⁻¹)"}},
+    {"Form2",
+     "Memo2",
+     "Рационални изрази",
+     "Рационални изрази",
+     8,
+     -1,
+     {"2ab, (3a + c)/5, (4/5)xy + 12, (x + 1)/(2y + x)"}},
     {"Form2",
      "Memo3",
      "Линейни уравнения",
      "Уравнения от първа степен с едно неизвестно",
-     19,
+     13,
      -1,
-     71,
      {"1.", "3.", "ax + b = 0"}},
-    {"Form2", "Memo4", "Неравенства", "Неравенства", 61, -1, 71, {"1)", "8)", "Теорема 1", "Теорема 4", "≤", "≥"}},
+    {"Form2", "Memo4", "Неравенства", "Неравенства", 33, -1, {"1)", "8)", "Теорема 1", "Теорема 4", "≤", "≥"}},
     {"Form2",
      "Memo5",
      "Квадратни уравнения",
-     " Квадратното уравнение има следния вид: ax2 + bx + c = 0",
-     10,
+     " Квадратното уравнение има следния вид: ax² + bx + c = 0",
+     9,
      -1,
-     71,
-     {"a ≠ 0", "x1,2 = (-b ± √D)/2a", "D = b2 - 4ac", "x = - b/2a"}},
+     {"a ≠ 0", "x₁,₂ = (−b ± √D)/(2a)", "D = b² − 4ac", "x = −b/(2a)"}},
     {"Form2",
      "Memo6",
      "Системи уравнения",
      "Системи уравнения от втора степен с две неизвестни",
-     37,
+     22,
      -1,
-     71,
-     {"|x – y = 7", "|x2 – xy – y2 = 19", "Теорема:"}},
+     {"{x − y = 7; x² − xy − y² = 19}", "Теорема:", "{x² + y² = 25; x² − y² = 7}"}},
     {"Form2",
      "Memo7",
      "Аритметична прогресия",
      "Аритметична прогресия",
-     24,
+     19,
      -1,
-     71,
-     {"an - an-1 = 3", "a1 + an = a2 + an-1 = ... = ak+an-k+1", "an = 1/2(an-1 + an+1)",
-      "an = a1 + (n - 1)d, n = 1, 2, ...", "S = 1/2(a1 + an)n", "или", "S = 1/2(2a1 + d(n-1))n"}},
+     {"aₙ − aₙ₋₁ = 3", "a₁ + aₙ = a₂ + aₙ₋₁ = … = aₖ + aₙ₋ₖ₊₁", "aₙ = (1/2)(aₙ₋₁ + aₙ₊₁)",
+      "aₙ = a₁ + (n − 1)d, n = 1, 2, …", "S = (1/2)(a₁ + aₙ)n", "или", "S = (1/2)(2a₁ + d(n − 1))n"}},
     {"Form2",
      "Memo8",
      "Геометрична прогресия",
      "Геометрична прогресия",
-     18,
+     13,
      -1,
-     71,
-     {"q ≠ 0", "an = an-1.q", "an = a1.qn-1", "q =", "ak", "ak-1"}},
+     {"a₁, a₁q, a₁q², a₁q³, …, a₁qⁿ⁻¹, …", "q ≠ 0", "aₙ = aₙ₋₁q", "  aₙ = a₁qⁿ⁻¹", "q = aₖ/aₖ₋₁"}},
     {"Form2",
      "Memo9",
      "Граници на редици",
      "Граница на редица",
-     56,
+     42,
      -1,
-     71,
-     {"limn->∞ an = 0", "Дефиниция за граница", "ε > 0", "nε", "Основни правила", "нереални граници",
-      "limn -> ∞(an + bn) = limn -> ∞an + limn -> ∞bn", "Ако -1 < q < 1, то limn->∞qn = 0."}},
+     {"lim_(n→∞) aₙ = 0", "Дефиниция за граница", "ε > 0", "Основни правила", "нереални граници",
+      "lim_(n→∞)(aₙ + bₙ) = lim_(n→∞) aₙ + lim_(n→∞) bₙ", "Ако −1 < q < 1, то lim_(n→∞) qⁿ = 0."}},
     {"Form2",
      "Memo10",
      "производни",
      "Формули за първата производна на функция",
-     67,
+     49,
      -1,
-     86,
-     {"y = C => y' = 0",
-      "y = xn => y' = nxn-1",
-      "y = x3 => y' = 3x3-1 = 3x2",
-      "y = x-3 => y' = -3x-4",
-      "y = x => y'=1",
-      "y = f1(x) + f2(x) + f3(x) ...=>",
-      "y' = f'1(x) + f'2(x) + f'3(x) ...",
-      "5x4 + 2x + 1",
-      "y = f(x).g(x) => y' = f'(x)g(x) + f(x)g'(x)",
+     {"y = C ⇒ y′ = 0",
+      "y = xⁿ ⇒ y′ = nxⁿ⁻¹",
+      "y = x³ ⇒ y′ = 3x³⁻¹ = 3x²",
+      "y = x⁻³ ⇒ y′ = −3x⁻⁴",
+      "y = x ⇒ y′ = 1",
+      "y = f₁(x) + f₂(x) + f₃(x) + … ⇒",
+      "y′ = f₁′(x) + f₂′(x) + f₃′(x) + …",
+      "y = f(x)g(x) ⇒ y′ = f′(x)g(x) + f(x)g′(x)",
       "Ако f(x) = C (C е константа) и y = f(x)g(x)",
-      "y = Cf(x) => y' = C.f'(x)",
+      "y = Cf(x) ⇒ y′ = Cf′(x)",
       "Пример по-надолу има само за производна на сложна функция",
-      "y = ln x => y' = 1/x",
-      "y = ex => y' = ex",
-      "y = sin x => y' = cos x",
-      "y = cos x => y' = -sin x",
-      "y = tg x => y' = 1/cos2x",
-      "y = cotg x => y' = -1/sin2x",
-      "√(1 - x.x)",
-      "1 + x2",
-      "y = f(u) => y' = f'(u).u'",
-      "y' = (sin(u))'.u' = cos(x2).2x = 2.x.cos(x2)"}},
+      "y = ln x ⇒ y′ = 1/x",
+      "y = eˣ ⇒ y′ = eˣ",
+      "y = sin x ⇒ y′ = cos x",
+      "y = cos x ⇒ y′ = −sin x",
+      "y = tg x ⇒ y′ = 1/(cos² x)",
+      "y = cotg x ⇒ y′ = −1/(sin² x)",
+      "y = arcsin x ⇒ y′ = 1/√(1 − x²)",
+      "y = arctg x ⇒ y′ = 1/(1 + x²)",
+      "y = f(u) ⇒ y′ = f′(u)·u′",
+      "y′ = (sin(u))′·u′ = cos(x²)·2x = 2x cos(x²)"}},
     {"Form3",
      "Memo1",
      "Класификация на ъгли",
      "Класификация на ъгли",
-     34,
+     25,
      -1,
-     71,
-     {"изправен ъгъл", "180°", "На картинката", "90 °", "прав ъгъл", "остър ъгъл", "тъп ъгъл", "връхни ъгли"}},
+     {"изправен ъгъл", "180°", "На картинката", "90°", "прав ъгъл", "остър ъгъл", "тъп ъгъл", "връхни ъгли"}},
     {"Form3",
      "Memo2",
      "Формули за лица",
      "Формули за лица",
-     40,
+     36,
      -1,
-     71,
-     {"Квадрат", "S = a.a = a2", "Правоъгълник", "S = a.b", "Успоредник", "На фигурата", "S = a.ha = b.hb", "Трапец",
-      "S = 1/2(a + b)h", "Триъгълник", "S = 1/2(a.ha) = 1/2(b.hb) = 1/2(c.hc)",
-      "S = 1/2(ab.sinC) = 1/2(ac.sinB) = 1/2(bc.sinA)", "p = 1/2(a + b + c)", "S = √(p(p - a)(p - b)(p - c))",
-      "abc/4R"}},
+     {"Квадрат", "S = a·a = a²", "Правоъгълник", "S = a·b", "Успоредник", "На фигурата", "S = a·hₐ = b·h_(b)", "Трапец",
+      "S = (1/2)(a + b)h", "Триъгълник", "S = (1/2)ahₐ = (1/2)bh_(b) = (1/2)ch_(c)",
+      "S = (1/2)ab sin C = (1/2)ac sin B = (1/2)bc sin A", "p = (1/2)(a + b + c),", "S = √(p(p − a)(p − b)(p − c))",
+      "S = abc/(4R)"}},
     {"Form3",
      "Memo3",
      "Формули за обем",
      "Обем на фигури, формули за обем",
-     63,
+     49,
      -1,
-     71,
-     {"Куб", "V = a.a.a = a3", "Правоъгълен паралелепипед", "V = a.b.c", "Паралелепипед", "V = S.h", "Пирамида",
-      "V = 1/3S.h", "Конус", "V = 1/3S.h = (1/3)π.r2.h", "Сфера", "V = (4/3).π.r.r.r = (4/3).π.r3", "Цилиндър",
-      "V = π.r.r.h = π.r2.h"}},
+     {"Куб", "V = a·a·a = a³", "Правоъгълен паралелепипед", "V = a·b·c", "Паралелепипед", "V = S·h", "Пирамида",
+      "V = (1/3)S·h", "Конус", "V = (1/3)S·h = (1/3)πr²h", "Сфера", "V = (4/3)·π·r·r·r = (4/3)πr³", "Цилиндър",
+      "V = π·r·r·h = πr²h"}},
     {"Form3",
      "Memo4",
      "Триъгълник",
      "Триъгълници, видове триъгълници",
-     45,
+     33,
      -1,
-     71,
-     {"Равностранен триъгълник", "1)", "1/4a2√3", "7)", "1/2a√3", "Равнобедрен триъгълник", "Правоъгълен триъгълник",
-      "A + B = 90°", "Лицето е S = 1/2ab", "c2 = a2 + b2 (Питагорова теорема)", "a=c.sin(A) = c.cos(B)",
-      "b=c.sin(B) = c.cos(A)"}},
+     {"Равностранен триъгълник", "1)", "S = (1/4)a²√3", "7)", "Равнобедрен триъгълник", "Правоъгълен триъгълник",
+      "A + B = 90°", "Лицето е S = (1/2)ab", "c² = a² + b² (Питагорова теорема)", "a = c sin A = c cos B",
+      "b = c sin B = c cos A"}},
     {"Form3",
      "Memo5",
      "Височина",
      "Височина на триъгълник",
-     16,
+     8,
      0,
-     71,
      {"височина от остър ъгъл в тъпоъгълен триъгълник", "Ортоцентър", "ортоцентър в остроъгълен триъгълник"}},
     {"Form3",
      "Memo6",
      "Медиана",
      "Медиана",
-     18,
+     14,
      -1,
-     71,
-     {"медиани в триъгълник", "AG:GMa = BG:GMb = CG:GMc = 2 : 1", "Формула за дължината на медиана",
-      "ma2 = (2b2 + 2c2 - a2)/4", "mb2 = (2a2 + 2c2 - b2)/4", "mc2 = (2a2 + 2b2 - c2)/4"}},
+     {"медиани в триъгълник", "AG : GMₐ = BG : GM_(b) = CG : GM_(c) = 2 : 1", "Формула за дължината на медиана",
+      "mₐ² = (2b² + 2c² − a²)/4", "m_(b)² = (2a² + 2c² − b²)/4", "m_(c)² = (2a² + 2b² − c²)/4"}},
     {"Form3",
      "Memo7",
      "Забележителни точки в триъгълник",
      "Забележителните точки в триъгълник",
-     76,
+     36,
      -1,
-     71,
-     {"Т:", "AG/GA1 = BG/GB1 = CG/GC1 = 2/1", "Основна задача:", "α, β, γ", "Доказателство:", "* * *", "LF и OS"}},
+     {"Т:", "AG/(GA₁) = BG/(GB₁) = CG/(GC₁) = 2/1", "Основна задача:", "α, β, γ", "Доказателство:", "* * *",
+      "LF и OS"}},
     {"Form3",
      "Memo8",
      "Питагорова теорема",
      "Питагорова теорема",
-     47,
+     20,
      -1,
-     71,
-     {"ВЪВЕДЕНИЕ", "a2 + b2 =c2", "ИСТОРИЧЕСКИ ОБЗОР"}},
+     {"ВЪВЕДЕНИЕ", "a² + b² = c²", "ИСТОРИЧЕСКИ ОБЗОР"}},
     {"Form3",
      "Memo9",
      "Синусова и косинусова теорема",
      "Синусова теорема",
-     37,
+     19,
      -1,
-     71,
-     {"S = a.c.sin(B)/2 = b.c.sin(A)/2 = a.b.sin(C)/2", "=>", "a.c.sin(B) = b.c.sin(A) = a.b.sin(C)",
-      "окръжност, триъгълник", "a = 2Rsin(B') = 2Rsin(A)", "Косинусова теорема", "a2 = b2 + c2 - 2b.c.cos(A)",
-      "b2 = c2 + a2 - 2c.a.cos(B)", "c2 = a2 + b2 - 2a.b.cos(C)"}},
+     {"S = (ac sin B)/2 = (bc sin A)/2 = (ab sin C)/2", "⇒", "ac sin B = bc sin A = ab sin C", "окръжност, триъгълник",
+      "a = 2R sin B′ = 2R sin A", "Косинусова теорема", "a² = b² + c² − 2bc cos A", "b² = c² + a² − 2ca cos B",
+      "c² = a² + b² − 2ab cos C"}},
     {"Form4",
      "Memo1",
      "",
-     "Нека имаме ортонормирана координатна ",
-     95,
+     "Нека имаме ортонормирана координатна система Oxy с начало O. Окръжността с център O и радиус 1 е основната "
+     "фигура в тригонометрията и се нарича единична окръжност.",
+     51,
      17,
-     90,
      {"Oxy",
-      "sin(t)/cos(t)",
-      "cos(t)/sin(t)",
+      "tg(t) = sin(t)/cos(t)",
+      "cotg(t) = cos(t)/sin(t)",
       "Синусова функция",
-      "sin : R -> R",
+      "sin : ℝ → ℝ",
       "Периодът на sin е 2π.",
-      "[-1,1]",
+      "[−1, 1]",
       "Косинусова функция",
-      "cos : R -> R",
+      "cos : ℝ → ℝ",
       "Функцията tg има период π",
-      "x = (π/2) + kπ",
       "Тригонометрични формули",
-      "cos2(t) + sin2(t) = 1",
-      "t + t' = 180°",
-      "t + t' = 90°",
-      "sin(t) = cos(t')",
-      "cos(t) = sin(t')",
-      "tg(t) = cotg(t')",
-      "cotg(t) = tg(t')",
-      "cos(u-v) = cos(u).cos(v) + sin(u).sin(v)",
-      "1 - tg(u).tg(v)",
-      "sin(2u) = 2sin(u).cos(u)",
-      "cos(2u) = cos2(u) - sin2(u)",
-      "1 + cos(2u) = 2 cos2(u)",
-      "1 - cos(2u) = 2 sin2(u)"}},
+      "cos²(t) + sin²(t) = 1",
+      "t + t′ = 180°",
+      "sin(t′) = sin(t),   cos(t′) = −cos(t),",
+      "t + t′ = 90°",
+      "sin(t) = cos(t′),   cos(t) = sin(t′),",
+      "tg(t) = cotg(t′),   cotg(t) = tg(t′).",
+      "cos(u − v) = cos(u) cos(v) + sin(u) sin(v)",
+      "tg(u + v) = sin(u + v)/cos(u + v)",
+      "= (tg(u) + tg(v))/(1 − tg(u) tg(v))",
+      "sin(2u) = 2 sin(u) cos(u)",
+      "cos(2u) = cos²(u) − sin²(u)",
+      "1 + cos(2u) = 2 cos²(u) и 1 − cos(2u) = 2 sin²(u)"}},
     {"Form5",
      "Memo1",
      "",
      "Отношение между права и равнина",
-     283,
+     182,
      60,
-     90,
      {"равнината α",
       "90°",
-      "пространството",
-      "Взаимно отношение на две прави в",
+      "Взаимно отношение на две прави в пространството",
       "Взаимно положение на две равнини",
       "*",
       "Призма",
-      "S = l . p",
-      "S1 = S + 2. B",
+      "S = lp",
+      "S₁ = S + 2B",
       "Пирамида",
-      "S = n(a.k)/2 = P.k/2",
-      "S1 = S + B.",
-      "V = BH/3",
+      "S = nak/2 = Pk/2,",
+      "S₁ = S + B.",
       "Пресечена пирамида",
       "Цилиндър",
+      "S₁ = S + 2B = 2πr(r + h)",
       "Конус",
-      "S = π . r . l",
-      "V = BH/3 = (1/3)πr2.H",
+      "S = πrl,",
+      "V = BH/3 = (1/3)πr²H.",
       "Пресечен конус",
-      "S1 = S + B + B1",
-      "V = π.h.(r2 + r21 + r.r1)/3",
+      "S₁ = S + B + B₁,",
+      "V = πh(r² + r₁² + rr₁)/3.",
       "Кълбо и сфера",
-      "S = 4.π.R2",
-      "h = PQ",
-      "2.π.R.h",
-      "V = (4/3).π.R3"}},
+      "S = 4πR².",
+      "V = (4/3)πR³.",
+      "V = πh²(R − h/3),"}},
     {"Form6",
      "Memo1",
      "",
      "Биномна формула и биномни коефициенти",
-     32,
+     29,
      6,
-     90,
-     {"n факториел", "n! = 1 • 2• 3 • ..... • n", "0! = 1", "Биномна формула за всички цели положителни числа n",
-      "Ако n = 1, 2, 3, ....., то", "(x + y)n = xn + nxn - 1y + [n(n - 1)/2!].xn - 2y2", "+ yn", "Биномни коефициенти",
-      "Свойства на биномните коефициенти", "Мултиномна формула", "Σ", "n1 + n2 + ... + np = n"}},
+     {"n факториел", "            n! = 1·2·3·…·n", "            0! = 1",
+      "Биномна формула за всички цели положителни числа n", "Ако n = 1, 2, 3, …, то",
+      "           (x + y)ⁿ = xⁿ + nxⁿ⁻¹y + (n(n − 1)/2!)xⁿ⁻²y² + … + (n(n − 1)/2!)x²yⁿ⁻²", "            + nxyⁿ⁻¹ + yⁿ",
+      "Биномни коефициенти", "Свойства на биномните коефициенти", "Мултиномна формула", "∑"}},
 };
 
 // Lines that stand at a fixed line number (1-based) of a reference page.
@@ -285,38 +271,39 @@ struct FixedLine {
 };
 
 const std::vector<FixedLine> kFixedLines = {
-    {"Form4", 24, "Синусова функция"},
-    {"Form4", 34, "Косинусова функция"},
-    {"Form4", 47, "Тригонометрични формули"},
-    {"Form4", 74, "tg(u + v) = \t"},
+    {"Form4", 12, "Синусова функция"},
+    {"Form4", 18, "Косинусова функция"},
+    {"Form4", 25, "Тригонометрични формули"},
+    {"Form4", 42, "tg(u + v) = sin(u + v)/cos(u + v)"},
     {"Form5", 1, "Отношение между права и равнина"},
-    {"Form5", 48, "Взаимно отношение на две прави в "},
-    {"Form5", 49, "пространството"},
-    {"Form5", 68, "Взаимно положение на две равнини"},
-    {"Form5", 89, "Призма"},
-    {"Form5", 122, "Пирамида"},
-    {"Form5", 154, "Пресечена пирамида"},
-    {"Form5", 170, "Цилиндър"},
-    {"Form5", 199, "Конус"},
-    {"Form5", 228, "Пресечен конус"},
-    {"Form5", 250, "Кълбо и сфера"},
+    {"Form5", 33, "Взаимно отношение на две прави в пространството"},
+    {"Form5", 46, "Взаимно положение на две равнини"},
+    {"Form5", 60, "Призма"},
+    {"Form5", 78, "Пирамида"},
+    {"Form5", 97, "Пресечена пирамида"},
+    {"Form5", 108, "Цилиндър"},
+    {"Form5", 126, "Конус"},
+    {"Form5", 144, "Пресечен конус"},
+    {"Form5", 160, "Кълбо и сфера"},
     {"Form6", 2, "n факториел"},
     {"Form6", 8, "Биномна формула за всички цели положителни числа n"},
-    {"Form6", 15, "Биномни коефициенти"},
-    {"Form6", 18, "            "},
-    {"Form6", 21, "            "},
-    {"Form6", 22, "Свойства на биномните коефициенти"},
-    {"Form6", 24, "            "},
-    {"Form6", 27, "            "},
-    {"Form6", 28, "Мултиномна формула"},
-    {"Form6", 30, "            "},
+    {"Form6", 14, "Биномни коефициенти"},
+    {"Form6", 17, "            "},
+    {"Form6", 19, "            "},
+    {"Form6", 20, "Свойства на биномните коефициенти"},
+    {"Form6", 22, "            "},
+    {"Form6", 25, "            "},
+    {"Form6", 26, "Мултиномна формула"},
+    {"Form6", 28, "            "},
 };
 
 // Windows-1251 beyond ASCII, and the mathematical signs that the lessons use.
 const QString kCodePage1251Extra = QString::fromUtf8("ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ ЎўЈ¤Ґ¦§Ё©Є«¬­®Ї°±Ііґµ¶·ё№є»јЅѕїАБ"
                                                      "ВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
 
-const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεΣ");
+// The signs of the lessons and their formulas' linear forms: powers and
+// indices, primes, arrows, relations.
+const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγε∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏ₁₂₃₊₋ₐₖₙₚ");
 
 bool InRepertoire(QChar c)
 {
@@ -352,6 +339,29 @@ QStringList Sampling(const QByteArray& jpeg)
     return {};
 }
 
+// A stored line with each formula ($…$ or $$…$$) replaced by the linear form
+// in the <desc> of its rendering, which is named by a hash of its source.
+QString WithLinearFormulas(const QString& line)
+{
+    static const QRegularExpression formula(QStringLiteral("\\$\\$[^$]+\\$\\$|\\$[^$]+\\$"));
+    QString shown;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& match : formula.globalMatch(line)) {
+        shown += line.mid(at, match.capturedStart() - at);
+        const QByteArray hash =
+            QCryptographicHash::hash(match.captured().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QFile svg(QStringLiteral(":/content/formulas/%1.svg").arg(QString::fromLatin1(hash)));
+        if (!svg.open(QIODevice::ReadOnly))
+            return QStringLiteral("no rendering of ") + match.captured();
+        QXmlStreamReader reader(&svg);
+        while (reader.readNextStartElement() && reader.name() != QLatin1String("desc"))
+            ;
+        shown += reader.readElementText();
+        at = match.capturedEnd();
+    }
+    return shown + line.mid(at);
+}
+
 TMemo* MemoOf(const char* form, const char* memo) { return dynamic_cast<TMemo*>(Window(form)->FindComponent(memo)); }
 
 } // namespace
@@ -385,7 +395,8 @@ void Lessons::panesHoldTheirLessons()
     QVERIFY(memo);
     const std::vector<std::string> lines = memo->Lines();
 
-    // The pane shows the stored text exactly: blanks and tabs kept.
+    // The pane shows the stored text exactly, blanks and tabs kept, with each
+    // formula read out in the linear form its rendering carries.
     QFile file(QStringLiteral(":/content/%1/%2.txt").arg(pane.form, pane.memo));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray stored = file.readAll();
@@ -393,7 +404,7 @@ void Lessons::panesHoldTheirLessons()
     stored.chop(1);
     std::vector<std::string> storedLines;
     for (const QByteArray& line : stored.split('\n'))
-        storedLines.push_back(line.toStdString());
+        storedLines.push_back(WithLinearFormulas(QString::fromUtf8(line)).toStdString());
     QCOMPARE(lines, storedLines);
 
     QCOMPARE(int(lines.size()), pane.lines);
@@ -407,12 +418,15 @@ void Lessons::panesHoldTheirLessons()
     }
 
     QString text;
-    for (const std::string& line : lines) {
-        const QString shown = QString::fromStdString(line);
-        QVERIFY2(shown.size() <= pane.longest, qPrintable(QStringLiteral("too long: ") + shown));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QString shown = QString::fromStdString(lines[i]);
         for (QChar c : shown)
             QVERIFY2(InRepertoire(c), qPrintable(QStringLiteral("U+%1 in: %2").arg(c.unicode(), 4, 16).arg(shown)));
-        QVERIFY2(!shown.endsWith(QLatin1String("  ")) || shown.trimmed().isEmpty(), qPrintable(shown));
+        // Paragraphs flow to the pane's width: none is broken where a fixed
+        // width once ended a line, before a word that goes on the sentence.
+        const bool brokenParagraph = i + 1 < lines.size() && shown.endsWith(' ') && !shown.trimmed().isEmpty() &&
+                                     !lines[i + 1].empty() && QString::fromStdString(lines[i + 1]).at(0).isLower();
+        QVERIFY2(!brokenParagraph, qPrintable(QStringLiteral("hard-wrapped: ") + shown));
         text += shown + '\n';
     }
     qsizetype at = 0;
@@ -434,10 +448,9 @@ void Lessons::referencePagesKeepTheirLinesInPlace()
     // Sub-headings after the first follow their section directly and are
     // followed by one empty line.
     const std::vector<std::string> stereometry = MemoOf("Form5", "Memo1")->Lines();
-    for (int number : {49, 68, 89, 122, 154, 170, 199, 228, 250}) {
+    for (int number : {33, 46, 60, 78, 97, 108, 126, 144, 160}) {
         QVERIFY2(stereometry.at(size_t(number)).empty(), qPrintable(QString::number(number)));
-        const int before = number == 49 ? 47 : number - 1;
-        QVERIFY2(!stereometry.at(size_t(before - 1)).empty(), qPrintable(QString::number(number)));
+        QVERIFY2(!stereometry.at(size_t(number - 2)).empty(), qPrintable(QString::number(number)));
     }
     const std::vector<std::string> trigonometry = MemoOf("Form4", "Memo1")->Lines();
     QVERIFY(trigonometry.back().back() == ' ');

@@ -109,6 +109,18 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
         << window(
                R"({"name": "Memo1", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "nowhere.txt"})")
         << QStringList{"Test: Memo1", "nowhere.txt is missing"};
+    QTest::newRow("formula without its rendering")
+        << window(
+               R"({"name": "Memo2", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "unrendered.txt"})")
+        << QStringList{"Test: Memo2", "the formula $x^{99}$ has no rendering"};
+    QTest::newRow("dollar that opens no formula")
+        << window(
+               R"({"name": "Memo3", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "open-dollar.txt"})")
+        << QStringList{"Test: Memo3", "a dollar sign opens no formula"};
+    QTest::newRow("question with a formula without its rendering")
+        << window(
+               R"({"name": "Group2", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "$(1 + 2a)^9$", "items": ["$a$"]})")
+        << QStringList{"Test: Group2", "the formula $(1 + 2a)^9$ has no rendering"};
     QTest::newRow("missing picture")
         << window(
                R"({"name": "Image1", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "nowhere.jpg"})")

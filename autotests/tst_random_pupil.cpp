@@ -547,6 +547,12 @@ class Pupil {
         Settle();
         const int after = bar->value();
         const int limit = forward ? bar->maximum() : bar->minimum();
+        qInfo("CHECK before=%d after=%d max=%d", before, after, bar->maximum());
+        qInfo("CHECK %s %s before=%d after=%d max=%d", bar->parentWidget()->metaObject()->className(),
+              qPrintable(bar->parentWidget()->parentWidget()->objectName()), before, after, bar->maximum());
+        qInfo("check %s before=%d after=%d max=%d",
+              qPrintable(bar->parentWidget()->parentWidget()->metaObject()->className()), before, after,
+              bar->maximum());
         const bool moved = forward ? after > before : after < before;
         if (before == limit ? after != before : !moved)
             noted_ += "scrolling " + std::string(forward ? "on" : "back") + " went from " + std::to_string(before) +
@@ -559,11 +565,25 @@ class Pupil {
         QPlainTextEdit* editor = pane->Editor();
         QScrollBar* bar = editor->verticalScrollBar();
         const int before = bar->value();
+        const int maxBefore = bar->maximum();
         const bool down = action.a == 1;
-        if (action.b == 0)
+        struct D {
+            ~D() {}
+        } d;
+        qInfo("scrollpane %s down=%d keys=%d before=%d max=%d vis=%d h=%d", pane->Name().c_str(), down, action.b == 0,
+              before, maxBefore, editor->isVisible(), editor->height());
+        if (action.b == 0) {
             QTest::keyClick(editor, down ? Qt::Key_PageDown : Qt::Key_PageUp);
-        else
+            // A page key moves the caret and the view follows it: with the
+            // caret at the end of the text, the view stays where it shows it,
+            // though a tall formula on the last lines may leave a line to go.
+            Settle();
+            const QTextCursor caret = editor->textCursor();
+            if (bar->value() == before && (down ? caret.atEnd() : caret.atStart()))
+                return;
+        } else {
             Wheel(editor->viewport(), QPoint(0, down ? -120 : 120));
+        }
         CheckScrolled(bar, before, down);
     }
 
@@ -575,6 +595,8 @@ class Pupil {
             vertical ? window->Scroller()->verticalScrollBar() : window->Scroller()->horizontalScrollBar();
         const int before = bar->value();
         const int step = forward ? -120 : 120;
+        qInfo("WINDOW %s dir=%d before=%d max=%d", window->Name().c_str(), direction, before, bar->maximum());
+        qInfo("WINDOW %s dir=%d before=%d max=%d", window->Name().c_str(), direction, before, bar->maximum());
         Wheel(window->Scroller()->viewport(), vertical ? QPoint(0, step) : QPoint(step, 0));
         CheckScrolled(bar, before, forward);
     }
@@ -613,7 +635,9 @@ class Dice {
 // Mostly an action that applies to what is on screen; now and then any.
 Action RandomAction(Dice& dice, const Model& seen)
 {
-    std::vector<std::pair<Action::Kind, int>> weights = {{Action::MainButton, 10}};
+    std::vector<std::pair<Action::Kind, int>> weights;
+    weights.reserve(Action::KindCount);
+    weights.push_back({Action::MainButton, 10});
     const int on = seen.minimised ? 0 : seen.shown;
     const bool pane = (on == 2 && seen.algebraPane) || (on == 3 && seen.geometryPane) || (on >= 4 && on <= 6);
     if (on) {

@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "FormulaTextAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -15,6 +17,8 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("ImageWidget"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("QPlainTextEdit"))
+        return FormulaTextAccessibleFor(object);
     return nullptr;
 }
 

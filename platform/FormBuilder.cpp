@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "FormWindow.h"
+#include "Formula.h"
 #include "Jpeg.h"
 #include "Look.h"
 #include "PlainText.h"
@@ -10,7 +11,6 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMemo.h"
-#include "Formula.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
 
@@ -224,8 +224,7 @@ std::optional<QByteArray> ReadContentFile(const QString& path)
     return file.readAll();
 }
 
-std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text,
-                                                              const std::string& control) const
+std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text, const std::string& control) const
 {
     const std::optional<std::vector<TextPiece>> pieces = SplitAtFormulas(text);
     if (!pieces)
@@ -357,8 +356,9 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         event = &button->OnClick;
         made = std::move(button);
     } else if (kind == "TRadioGroup") {
-        auto group = std::make_unique<TRadioGroup>(name, form, Shown(fields.Text("caption"), name),
-                                                   Shown(fields.Texts("items"), name), fields.NumberOr("columns", 1));
+        std::string caption = Shown(fields.Text("caption"), name);
+        auto group = std::make_unique<TRadioGroup>(name, form, std::move(caption), Shown(fields.Texts("items"), name),
+                                                   fields.NumberOr("columns", 1));
         event = &group->OnClick;
         made = std::move(group);
     } else if (kind == "TMemo") {

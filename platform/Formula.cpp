@@ -80,8 +80,7 @@ void Formula::Draw(QPainter* painter, const QRectF& rect) const { Renderer()->re
 
 bool Formula::Renders() const
 {
-    return !Linear().isEmpty() && !viewBox_.isEmpty() && Renderer()->isValid() &&
-           !Renderer()->viewBoxF().isEmpty();
+    return !Linear().isEmpty() && !viewBox_.isEmpty() && Renderer()->isValid() && !Renderer()->viewBoxF().isEmpty();
 }
 
 std::optional<std::vector<TextPiece>> SplitAtFormulas(const QString& text)

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -25,6 +26,19 @@ void KeepTabStops(QPlainTextEdit* edit)
 class MemoWidget : public QPlainTextEdit {
   public:
     using QPlainTextEdit::QPlainTextEdit;
+
+    // Paragraphs wrap into many lines: all of them are laid out whenever the
+    // width or the text changes, so that the scroll bar always knows the
+    // pane's whole length, not an estimate that grows as the pupil scrolls.
+    void LayOutEveryParagraph()
+    {
+        auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            layout->ensureBlockLayout(block);
+        // The scroll range counts the lines of the last page by their heights,
+        // which a tall formula changes without changing the count of lines.
+        emit layout->documentSizeChanged(layout->documentSize());
+    }
 
   protected:
     // Tab moves the focus on and never types a tab, also where the pane is
@@ -49,6 +63,12 @@ class MemoWidget : public QPlainTextEdit {
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         ShowWithWindowActions(createStandardContextMenu(event->pos()), this, event->globalPos());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        LayOutEveryParagraph();
     }
 
     // What is copied reads as text: each formula in its linear form.
@@ -94,6 +114,7 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     // The loader has checked that every formula is whole and rendered.
     FillWithFormulas(document, *SplitAtFormulas(text), formulas_);
     edit->setDocument(document);
+    QObject::connect(document, &QTextDocument::contentsChanged, edit, [edit] { edit->LayOutEveryParagraph(); });
     // A screen reader names the pane by its heading.
     const LinearText shown(document);
     edit->setAccessibleName(shown.Text().section(QLatin1Char('\n'), 0, 0).trimmed());

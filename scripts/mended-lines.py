@@ -17,16 +17,21 @@ WINDOWS = {
 }
 HEAD = """# Mended lines
 
+Formulas are now typeset: each is written in TeX where it stands in the text (`$a_n = a_1 q^{{n-1}}$`
+in `content/FormN/MemoK.txt`, and in the questions of `content/Form7.json` and `content/Form8.json`),
+rendered by MathJax with `scripts/render-formulas.sh` into `content/formulas/`, and drawn in the
+panes; copying and screen readers get each formula's linear Unicode form ("x₁,₂ = (−b ± √D)/(2a)").
+Paragraphs are no longer hard-wrapped, so each is one line. The tables below keep the mends as they
+were made, in the old plain-text notation (x2 for x², an for aₙ, "." for a product); the line is
+where the mended text stands now.
+
 The lesson texts, pages and questions reached us damaged: signs outside an old 8-bit character set
 had become "?", some formulas had become caption lines, and some statements were wrong or held
 slips (Latin letters inside Cyrillic words, words run into letters, English lines). Every line we
 mended is listed here, by window, control and line, with the reason: {total} lines in all. The
 tables in `autotests/data/mended/` are the source of this list (`scripts/mended-lines.py` writes
-it), and `tst_readable_text` checks that the program shows each mended line where its table puts
-it. In the tables below a tab is written →.
-
-Notation was kept: plain-digit exponents and indices (x2, an, ma), products with a full stop,
-stacked fractions, "=>" and "->"; every pane keeps its number of lines and its sections.
+it), and `tst_readable_text` checks that the program shows each mend's words, signs and letters, in
+order, at the place its table gives. In the tables below a tab is written →.
 """
 PICTURES = """## Pictures
 

@@ -138,7 +138,7 @@ act(named(algebra, "radio button", "производни"), "Toggle")
 pane = wait(lambda: next((p for p in descendants(algebra, "text") if showing(p)), None))
 check("the chosen topic's pane is named by its heading",
       pane is not None and pane.name == "Формули за първата производна на функция")
-check("and reads its lesson", pane is not None and "y = C => y' = 0" in text(pane))
+check("and reads its lesson, formulas in their linear form", pane is not None and "y = C ⇒ y′ = 0" in text(pane))
 for title, count in (("Геометрия", 6), ("Тригонометрия", 1), ("Стереометрия", 10), ("Биноми", 5)):
     act(named(main, "push button", title), "Press")
     page = window(app, title)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation
   fonts-dejavu-core qt6-translations-l10n)
 case "${1:-run}" in
-test) packages+=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
+test) packages+=(nodejs xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon python3-xlib) ;;
 bench) packages+=(xvfb python3 hyperfine) ;;
 esac
@@ -14,6 +14,9 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
+# The formula renderer fetches MathJax with npm, which some builds of nodejs
+# bring along and Debian's packages separately.
+[ "${1:-run}" = test ] && ! command -v npm >/dev/null && missing+=(npm)
 [ "${#missing[@]}" -eq 0 ] && exit 0
 echo "setup: installing ${missing[*]}"
 sudo=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit and
+# Installs what is missing, checks that every formula's rendering is current,
+# builds, and runs every test: the unit and
 # behaviour tests, the end-to-end tests and a leak check under valgrind on the
 # release build; the unit tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then a minute of fuzzing for each fuzzer.
@@ -8,6 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs=$(nproc)
+
+# Every formula's embedded rendering is what MathJax makes of its source now,
+# and the renderer refuses what it cannot typeset.
+scripts/render-formulas.sh --check
+scripts/test-render-formulas.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j "$jobs"

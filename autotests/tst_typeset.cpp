@@ -1,0 +1,262 @@
+// Formulas as the pupil sees, copies and hears them: typeset in every pane,
+// read out in their linear form, and kept whole while the pupil types.
+#include "ProgramFixture.h"
+#include "platform/Formula.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextBlock>
+
+namespace {
+
+std::vector<TMemo*> EveryPane()
+{
+    std::vector<TMemo*> panes;
+    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
+                        static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)})
+        for (TMemo* pane : Panes(form))
+            panes.push_back(pane);
+    return panes;
+}
+
+// The pane's window and name, for the messages.
+QString Where(TMemo* pane)
+{
+    return pane->Widget()->window()->windowTitle() + QLatin1Char(' ') + QString::fromStdString(pane->Name());
+}
+
+QString LinesOf(TMemo* pane)
+{
+    QStringList lines;
+    for (const std::string& line : pane->Lines())
+        lines << QString::fromStdString(line);
+    return lines.join('\n');
+}
+
+// The longest unbroken run of dark pixels in each row of a picture.
+struct Run {
+    int first = 0, last = -1;
+    int Length() const { return last - first + 1; }
+};
+
+std::vector<Run> LongestDarkRuns(const QImage& image)
+{
+    std::vector<Run> runs(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        Run current;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 96) {
+                current = Run{x + 1, x};
+                continue;
+            }
+            current.last = x;
+            if (current.Length() > runs[size_t(y)].Length())
+                runs[size_t(y)] = current;
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+class Typeset : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyRenderingParsesAndHasASize();
+    void copiedAndAccessibleTextAgreeAndHoldNoTex();
+    void theQuadraticFormulaIsStackedAsTypeset();
+    void formulasSitOnTheLinesOfTheirText();
+    void theRenderingsAreCrispAtEveryScale();
+    void typingAroundAFormulaKeepsItWhole();
+};
+
+void Typeset::everyRenderingParsesAndHasASize()
+{
+    int renderings = 0;
+    for (QDirIterator it(QStringLiteral(":/content/formulas"), {QStringLiteral("*.svg")}, QDir::Files); it.hasNext();
+         ++renderings) {
+        const QString path = it.next();
+        QSvgRenderer renderer(path);
+        QVERIFY2(renderer.isValid(), qPrintable(path));
+        QVERIFY2(!renderer.viewBoxF().isEmpty(), qPrintable(path));
+    }
+    QVERIFY2(renderings > 400, qPrintable(QString::number(renderings)));
+    // And every formula of every pane has one that draws.
+    for (TMemo* pane : EveryPane()) {
+        const QTextDocument* document = pane->Editor()->document();
+        int objects = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            objects += int(block.text().count(QChar::ObjectReplacementCharacter));
+        QVERIFY2(objects > 0, qPrintable(Where(pane)));
+    }
+}
+
+void Typeset::copiedAndAccessibleTextAgreeAndHoldNoTex()
+{
+    static const QRegularExpression tex(QStringLiteral("\\$|\\\\[a-z]+|[{}^]|\\x{FFFC}"));
+    for (TMemo* pane : EveryPane()) {
+        const QString where = Where(pane);
+        QPlainTextEdit* editor = pane->Editor();
+        editor->selectAll();
+        editor->copy();
+        const QString copied = QApplication::clipboard()->text();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY2(accessible && accessible->textInterface(), qPrintable(where));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        const QString heard = text->text(0, text->characterCount());
+
+        // The linear text without its system braces, which are not TeX.
+        QString plain = LinesOf(pane);
+        plain.remove(QRegularExpression(QStringLiteral("\\{[^{}\\n]*;[^{}\\n]*\\}")));
+        QVERIFY2(!tex.match(plain).hasMatch(), qPrintable(where + ": " + tex.match(plain).captured()));
+        QCOMPARE(copied, LinesOf(pane));
+        QCOMPARE(heard, copied);
+        QCOMPARE(accessible->text(QAccessible::Value), copied);
+
+        // The selection and the caret are counted in the text as heard.
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, int(heard.size())));
+        text->setCursorPosition(int(heard.size()));
+        QVERIFY2(editor->textCursor().atEnd(), qPrintable(where));
+        QCOMPARE(text->cursorPosition(), int(heard.size()));
+    }
+}
+
+// The quadratic formula as it stands in its lesson: its numerator above the
+// bar, the bar above its denominator, both within the bar's length.
+void Typeset::theQuadraticFormulaIsStackedAsTypeset()
+{
+    const auto formula =
+        FindFormula(QStringLiteral(":/content"), QStringLiteral("$$x_{1,2} = \\frac{-b \\pm \\sqrt{D}}{2a}$$"));
+    QVERIFY(formula);
+    QCOMPARE(formula->Linear(), QStringLiteral("x₁,₂ = (−b ± √D)/(2a)"));
+    QVERIFY(formula->Renders());
+    QVERIFY2(LinesOf(dynamic_cast<TMemo*>(Form2->FindComponent("Memo5"))).contains(formula->Linear()),
+             "the lesson holds it");
+
+    const qreal em = 40;
+    QImage image(QSize(qCeil(formula->Width() * em), qCeil((formula->Ascent() + formula->Descent()) * em)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    formula->Draw(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+
+    // The bar: the longest stroke across the formula, right of "x₁,₂ =".
+    const std::vector<Run> runs = LongestDarkRuns(image);
+    const auto longest =
+        std::max_element(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.Length() < b.Length(); });
+    const int bar = int(longest - runs.begin());
+    const Run line = *longest;
+    QVERIFY2(line.Length() > image.width() / 5, "a fraction bar");
+    QVERIFY2(line.first > image.width() / 3, "the bar stands right of x₁,₂ =");
+    const auto inkBetween = [&](int from, int to) {
+        int ink = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = line.first; x <= line.last; ++x)
+                ink += qGray(image.pixel(x, y)) < 96;
+        return ink;
+    };
+    QVERIFY2(inkBetween(0, bar - 2) > 100, "a numerator above the bar");
+    QVERIFY2(inkBetween(bar + 3, image.height()) > 50, "a denominator below the bar");
+    // The baseline of x₁,₂ crosses the fraction near its bar: the bar sits
+    // at the height of the equals sign, not at the bottom of the formula.
+    const int baseline = qRound(formula->Ascent() * em);
+    QVERIFY2(bar < baseline && baseline - bar < em / 2,
+             qPrintable(QStringLiteral("bar %1, baseline %2").arg(bar).arg(baseline)));
+}
+
+// A formula sits on its line's baseline: its box reaches above and below it
+// by its own ascent and descent, and the line grows to hold a tall one.
+void Typeset::formulasSitOnTheLinesOfTheirText()
+{
+    auto* pane = dynamic_cast<TMemo*>(Form2->FindComponent("Memo5"));
+    Form2->Show();
+    pane->SetVisible(true);
+    QPlainTextEdit* editor = pane->Editor();
+    QApplication::processEvents();
+    const QTextBlock heading = editor->document()->firstBlock();
+    QTextBlock roots = heading;
+    while (roots.isValid() && !roots.text().startsWith(QChar::ObjectReplacementCharacter))
+        roots = roots.next();
+    QVERIFY2(roots.isValid(), "a line that is one displayed formula");
+    const qreal plainLine = QFontMetricsF(editor->font()).height();
+    const QTextLayout* layout = roots.layout();
+    QVERIFY(layout->lineCount() == 1);
+    QVERIFY2(layout->lineAt(0).height() > 1.8 * plainLine, "the stacked fraction makes its line taller");
+    QVERIFY2(layout->lineAt(0).descent() > QFontMetricsF(editor->font()).descent(),
+             "and reaches below the baseline, as a denominator does");
+    pane->SetVisible(false);
+    Form2->Hide();
+}
+
+// Drawn at twice the size, a formula is as sharp: the same shapes, each
+// edge no wider in pixels, not a bitmap blown up.
+void Typeset::theRenderingsAreCrispAtEveryScale()
+{
+    const auto formula = FindFormula(QStringLiteral(":/content"), QStringLiteral("$a_n = a_1 q^{n-1}$"));
+    QVERIFY(formula);
+    const auto edgePixels = [&](qreal scale) {
+        const qreal em = 16 * scale;
+        QImage image(QSize(qCeil(formula->Width() * em), qCeil((formula->Ascent() + formula->Descent()) * em)),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        formula->Draw(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+        painter.end();
+        int grey = 0, ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int level = qGray(image.pixel(x, y));
+                grey += level > 48 && level < 208;
+                ink += level <= 48;
+            }
+        return qreal(grey) / qMax(1, ink);
+    };
+    // Twice the size: four times the ink, edges only twice as long, so the
+    // share of grey edge pixels halves; a magnified bitmap would keep it.
+    QVERIFY2(edgePixels(2) < 0.7 * edgePixels(1),
+             qPrintable(QStringLiteral("%1 %2").arg(edgePixels(1)).arg(edgePixels(2))));
+}
+
+void Typeset::typingAroundAFormulaKeepsItWhole()
+{
+    auto* pane = dynamic_cast<TMemo*>(Form2->FindComponent("Memo8"));
+    QPlainTextEdit* editor = pane->Editor();
+    const QString before = LinesOf(pane);
+    const QString formula = QStringLiteral("a₁, a₂, a₃, …, aₙ, …");
+    QVERIFY2(before.contains(QStringLiteral("Редицата ") + formula + QStringLiteral(" от числа")), qPrintable(before));
+    const qsizetype object = editor->document()->toPlainText().indexOf(QChar::ObjectReplacementCharacter);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(int(object));
+    editor->setTextCursor(cursor);
+
+    // Typed before the formula, the text stands before it; the formula is
+    // one object, and one key deletes it whole.
+    QTest::keyClicks(editor, QStringLiteral("so "));
+    QString typed = before;
+    typed.replace(QStringLiteral("Редицата ") + formula, QStringLiteral("Редицата so ") + formula);
+    QCOMPARE(LinesOf(pane), typed);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QString deleted = before;
+    deleted.replace(QStringLiteral("Редицата ") + formula, QStringLiteral("Редицата so "));
+    QCOMPARE(LinesOf(pane), deleted);
+    while (editor->document()->isUndoAvailable())
+        editor->undo();
+    QCOMPARE(LinesOf(pane), before);
+}
+
+PROGRAM_TEST_MAIN(Typeset)
+
+#include "tst_typeset.moc"
