@@ -71,7 +71,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv
 {
     Application = this;
     if (std::string error; !Zoom::Program().TakeOption(QCoreApplication::arguments(), &error)) {
-        std::cerr << "matematika: " << error << std::endl;
+        std::cerr << "matematika: cannot start: " << error << std::endl;
         failed_ = true;
         return;
     }
