@@ -127,6 +127,11 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
 void TMemo::FollowZoom()
 {
     QPlainTextEdit* edit = Editor();
+    // A hidden pane is laid out only when it is shown: it keeps its line.
+    if (!edit->isVisible()) {
+        TControl::FollowZoom();
+        return;
+    }
     const int top = edit->cursorForPosition(QPoint(0, 0)).position();
     TControl::FollowZoom();
     // A plain-text pane scrolls by lines: find the line that holds the
