@@ -208,6 +208,7 @@ class ReadableText : public QObject {
   private slots:
     void noSignIsLostToAQuestionMark();
     void noWordMixesCyrillicAndLatinLetters();
+    void noPowerIndexOrFractionIsLeftInPlainText();
     void everyCharacterHasAGlyph();
     void thePromisedFormulasStandInTheirLessons_data();
     void thePromisedFormulasStandInTheirLessons();
@@ -230,6 +231,30 @@ void ReadableText::noWordMixesCyrillicAndLatinLetters()
     for (const Shown& shown : EveryShownText())
         if (const QString word = MixedWord(shown.text); !word.isEmpty())
             faults << shown.where + ": \"" + word + "\" in " + shown.text;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Powers, indices and fractions are typeset, or written with raised and
+// lowered signs: a letter or closing bracket followed by a digit ("x2", "an1",
+// "(a+b)2") is the old plain notation. The menu item whose transliteration
+// writes a letter as a digit, and the grades window's title, which is its
+// name, are text and stand as their windows define them.
+void ReadableText::noPowerIndexOrFractionIsLeftInPlainText()
+{
+    static const QRegularExpression plainPower(QStringLiteral("[\\p{L})\\]]\\d"));
+    static const QStringList words = {QStringLiteral("iz4isti"), QStringLiteral("Form9")};
+    QStringList faults;
+    for (const Shown& shown : EveryShownText()) {
+        QString text = shown.text;
+        for (const QString& word : words)
+            text.remove(word);
+        if (const QRegularExpressionMatch match = plainPower.match(text); match.hasMatch())
+            faults << shown.where + ": \"" + match.captured() + "\" in " + shown.text;
+        // Stacked fractions were laid out with tabs over several lines.
+        if (shown.where.contains(QLatin1String(" line ")) && !shown.where.contains(QLatin1String(" option ")) &&
+            text.contains(QLatin1Char('\t')))
+            faults << shown.where + ": a tab in " + shown.text;
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

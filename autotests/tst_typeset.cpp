@@ -74,6 +74,7 @@ class Typeset : public QObject {
     void copiedAndAccessibleTextAgreeAndHoldNoTex();
     void theQuadraticFormulaIsStackedAsTypeset();
     void formulasSitOnTheLinesOfTheirText();
+    void everyLineFitsAndNoneStartsWithAComma();
     void theRenderingsAreCrispAtEveryScale();
     void typingAroundAFormulaKeepsItWhole();
 };
@@ -198,6 +199,35 @@ void Typeset::formulasSitOnTheLinesOfTheirText()
              "and reaches below the baseline, as a denominator does");
     pane->SetVisible(false);
     Form2->Hide();
+}
+
+// A line may break after a formula, but never between it and the comma or
+// full stop that follows it; and no line runs past the pane's edge.
+void Typeset::everyLineFitsAndNoneStartsWithAComma()
+{
+    int lines = 0;
+    for (TMemo* pane : EveryPane()) {
+        QWidget* window = pane->Widget()->window();
+        window->show();
+        pane->SetVisible(true);
+        QApplication::processEvents();
+        const QTextDocument* document = pane->Editor()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines) {
+                // Nor is a formula wider than the pane, which would cut it off.
+                const QTextLine line = block.layout()->lineAt(i);
+                QVERIFY2(line.naturalTextWidth() <= line.width() + 0.5,
+                         qPrintable(Where(pane) + ": " + block.text().mid(line.textStart(), 20)));
+                if (i == 0)
+                    continue;
+                const QChar first = block.text().at(block.layout()->lineAt(i).textStart());
+                QVERIFY2(!QStringLiteral(",.;:)").contains(first),
+                         qPrintable(Where(pane) + ": " + block.text().mid(block.layout()->lineAt(i).textStart(), 20)));
+            }
+        pane->SetVisible(false);
+        window->hide();
+    }
+    QVERIFY2(lines > 300, "paragraphs wrap");
 }
 
 // Drawn at twice the size, a formula is as sharp: the same shapes, each

@@ -1,6 +1,7 @@
 #include "FormulaDocument.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +17,11 @@ constexpr int kFormulaProperty = QTextFormat::UserProperty + 1;
 // The height of a lower-case x in the ems of the formulas' face: a formula's
 // em is sized so that its x stands as high as the text's.
 constexpr qreal kFormulaXHeight = 0.442;
+constexpr int kTrailingProperty = QTextFormat::UserProperty + 2;
+
+// Punctuation that closes on a formula goes with it: a line may break after an
+// object, and must not break between a formula and its comma.
+const QString kClosingPunctuation = QStringLiteral(",.;:!?)]»");
 
 std::shared_ptr<const Formula> FormulaOf(const QTextFormat& format)
 {
@@ -33,17 +39,30 @@ void FormulaLayout::resizeInlineObject(QTextInlineObject item, int, const QTextF
     const std::shared_ptr<const Formula> formula = FormulaOf(format);
     if (!formula)
         return;
-    const qreal em = QFontMetricsF(document()->defaultFont()).xHeight() / kFormulaXHeight;
-    item.setWidth(formula->Width() * em);
-    item.setAscent(formula->Ascent() * em);
-    item.setDescent(formula->Descent() * em);
+    const QFontMetricsF text(document()->defaultFont());
+    const qreal em = text.xHeight() / kFormulaXHeight;
+    const QString trailing = format.stringProperty(kTrailingProperty);
+    item.setWidth(formula->Width() * em + text.horizontalAdvance(trailing));
+    item.setAscent(std::max(formula->Ascent() * em, trailing.isEmpty() ? 0 : text.ascent()));
+    item.setDescent(std::max(formula->Descent() * em, trailing.isEmpty() ? 0 : text.descent()));
 }
 
-void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject, int,
+void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int,
                                      const QTextFormat& format)
 {
-    if (const std::shared_ptr<const Formula> formula = FormulaOf(format))
-        formula->Draw(painter, rect);
+    const std::shared_ptr<const Formula> formula = FormulaOf(format);
+    if (!formula)
+        return;
+    const QFont font = document()->defaultFont();
+    const qreal em = QFontMetricsF(font).xHeight() / kFormulaXHeight;
+    const qreal baseline = rect.top() + item.ascent();
+    const QRectF box(rect.left(), baseline - formula->Ascent() * em, formula->Width() * em,
+                     (formula->Ascent() + formula->Descent()) * em);
+    formula->Draw(painter, box);
+    if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty()) {
+        painter->setFont(font);
+        painter->drawText(QPointF(box.right(), baseline), trailing);
+    }
 }
 
 void FillWithFormulas(QTextDocument* document, const std::vector<TextPiece>& pieces,
@@ -52,14 +71,25 @@ void FillWithFormulas(QTextDocument* document, const std::vector<TextPiece>& pie
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     auto next = formulas.begin();
-    for (const TextPiece& piece : pieces) {
+    QString carried; // the start of a text piece taken into the formula before it
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const TextPiece& piece = pieces[i];
         if (!piece.isFormula) {
-            cursor.insertText(piece.text, QTextCharFormat());
+            cursor.insertText(piece.text.mid(carried.size()), QTextCharFormat());
+            carried.clear();
             continue;
         }
+        carried.clear();
+        if (i + 1 < pieces.size() && !pieces[i + 1].isFormula)
+            for (QChar c : pieces[i + 1].text) {
+                if (!kClosingPunctuation.contains(c))
+                    break;
+                carried += c;
+            }
         QTextCharFormat object;
         object.setObjectType(kFormulaObject);
         object.setProperty(kFormulaProperty, QVariant::fromValue(*next++));
+        object.setProperty(kTrailingProperty, carried);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
     document->setUndoRedoEnabled(true);
@@ -79,7 +109,7 @@ LinearText::LinearText(const QTextDocument* document)
             for (const QChar character : piece.text()) {
                 starts_.push_back(text_.size());
                 if (formula && character == QChar::ObjectReplacementCharacter)
-                    text_ += formula->Linear();
+                    text_ += formula->Linear() + piece.charFormat().stringProperty(kTrailingProperty);
                 else
                     text_ += character;
             }
