@@ -510,6 +510,7 @@ void ZoomTest::rightClickMenusOfferZoomAndFullScreen()
     QFETCH(TForm*, form);
     QFETCH(QString, where);
     QFETCH(QStringList, items);
+    QVERIFY(Zoom::Program().SetPercent(150));
     Open(form);
     QWidget* target = where == "pane"    ? Form4->Memo1->Editor()->viewport()
                       : where == "field" ? Form9->Edit1->Widget()
@@ -524,6 +525,8 @@ void ZoomTest::rightClickMenusOfferZoomAndFullScreen()
         if (!action->isSeparator())
             shown << (action->shortcut().isEmpty() ? action->text()
                                                    : action->text() + '\t' + action->shortcut().toString());
+    // Menus read at the zoom level too.
+    QCOMPARE(menu->font().pixelSize(), form->Window()->font().pixelSize());
     menu->close();
     if (where == "background" && form == Form2)
         QCOMPARE(shown, items);

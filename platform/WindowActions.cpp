@@ -133,6 +133,9 @@ void AddWindowActions(QMenu* menu, QWidget* widget)
     if (!window)
         return;
     const Zoom& zoom = Zoom::Program();
+    // A menu is a window of its own: it reads at the zoom level only when
+    // given its window's font.
+    menu->setFont(window->font());
     menu->addSeparator();
     AddItem(menu, QStringLiteral("Увеличи"), QKeySequence(Qt::CTRL | Qt::Key_Plus), Command::ZoomIn, window)
         ->setEnabled(zoom.Percent() < Zoom::kSteps.back());
