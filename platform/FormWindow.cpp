@@ -13,16 +13,20 @@ void FormWindow::closeEvent(QCloseEvent* event)
         onClose();
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shownBefore_ = true;
+}
+
 void FormWindow::ToggleFullScreen()
 {
     if (!isFullScreen()) {
-        normal_ = QRect(pos(), size());
         showFullScreen();
         return;
     }
+    // The window manager puts the window back at its place and size.
     showNormal();
-    move(normal_.topLeft());
-    resize(normal_.size());
     if (onLeftFullScreen)
         onLeftFullScreen();
 }

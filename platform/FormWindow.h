@@ -26,11 +26,15 @@ class FormWindow : public QWidget {
     // Full screen, and back to the place and size the window had before.
     void ToggleFullScreen();
 
+    // Whether the window has been on screen, and so knows its frame.
+    bool ShownBefore() const { return shownBefore_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QRect normal_;
+    bool shownBefore_ = false;
 };
 
 // The client area: scroll bars appear while some control reaches past it.

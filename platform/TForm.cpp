@@ -11,7 +11,7 @@
 #include "WindowActions.h"
 #include "Zoom.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -55,9 +55,13 @@ void TForm::Realize()
         if (Application && Application->MainForm() == this)
             QCoreApplication::quit();
     };
+    // Back from full screen at another zoom level, the window is sized for it
+    // at its own place (where full screen put it is not the pupil's place).
     window_->onLeftFullScreen = [this] {
-        if (placedFor_ != zoomedTo_)
-            Place();
+        if (placedFor_ == zoomedTo_)
+            return;
+        fittedPlace_ = window_->pos();
+        Place();
     };
     window_->setWindowTitle(Q(definition_.caption));
     window_->setFont(Zoom::Program().Scaled(definition_.font));
@@ -125,6 +129,20 @@ void TForm::Realize()
     Place();
 }
 
+namespace {
+
+// How far a shown window's client area stands in from its frame's corner;
+// none while no window on screen has a frame.
+QPoint FrameOffsetOnScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<FormWindow*>(window) && window->isVisible() && window->frameGeometry() != window->geometry())
+            return window->geometry().topLeft() - window->frameGeometry().topLeft();
+    return {};
+}
+
+} // namespace
+
 void TForm::Place()
 {
     // A window keeps its place and zoomed size while they fit the screen's
@@ -138,8 +156,14 @@ void TForm::Place()
     const QRect outer =
         FitIntoArea(QRect(ownPlace_, zoom.Scaled(QRect(QPoint(), client)).size() + QSize(kFrameWidth, kFrameHeight)),
                     AvailableAreaAt(ownPlace_));
-    window_->move(outer.topLeft());
     window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    // A native window that does not know its frame yet (made, but not shown
+    // since) places its client area, not its frame: it goes inside a frame
+    // like those of the windows on screen.
+    if (window_->windowHandle() && !window_->ShownBefore())
+        window_->move(outer.topLeft() + FrameOffsetOnScreen());
+    else
+        window_->move(outer.topLeft());
     fittedPlace_ = outer.topLeft();
     placedFor_ = Zoom::Program().Percent();
 }

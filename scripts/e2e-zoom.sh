@@ -35,6 +35,18 @@ pane_text() { # title x y
   xclip -o -selection clipboard | md5sum
 }
 inner_width() { xwininfo -id "$(window_titled "$1")" | awk '/^  Width/ { print $2 }'; }
+# Waits until a window's frame is the given one; the window manager takes its
+# time to leave full screen on a busy machine.
+frame_becomes() { # title "left top width height"
+  local frame
+  for _ in $(seq 50); do
+    frame=$(frame_of "$1")
+    [ "$frame" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "$1 stands at $frame, not at $2" >&2
+  return 1
+}
 
 # At 100 %, a window that would reach into the panel is moved in above it.
 "$program" &
@@ -80,11 +92,9 @@ shot lesson-200
 # Full screen and back, with F11 and with Esc.
 read -r frame < <(frame_of "Алгебра")
 xdotool key F11
-sleep 0.5
-check "F11 shows the Algebra window full screen" test "$(frame_of "Алгебра")" = "0 0 1024 768"
+check "F11 shows the Algebra window full screen" frame_becomes "Алгебра" "0 0 1024 768"
 xdotool key F11
-sleep 0.5
-check "F11 brings it back to its place and size" test "$(frame_of "Алгебра")" = "$frame"
+check "F11 brings it back to its place and size" frame_becomes "Алгебра" "$frame"
 wmctrl -c "Алгебра"
 expect_titles panel "Математика"
 xdotool key ctrl+minus ctrl+minus
@@ -92,13 +102,13 @@ sleep 0.3
 press 150 3
 check "the Trigonometry page opens at 150 %" expect_titles panel "Математика" "Тригонометрия"
 sleep 0.5
+# Made at 200 % while hidden, it is placed again for 150 %, title bar and all.
+check "it keeps above the panel" inside_area "Тригонометрия" 0 0 1024 728
 read -r frame < <(frame_of "Тригонометрия")
 xdotool key F11
-sleep 0.5
-check "F11 shows it full screen" test "$(frame_of "Тригонометрия")" = "0 0 1024 768"
+check "F11 shows it full screen" frame_becomes "Тригонометрия" "0 0 1024 768"
 xdotool mousemove 1000 700
 shot page-full-screen
 xdotool key Escape
-sleep 0.5
-check "Esc brings it back to its place and size" test "$(frame_of "Тригонометрия")" = "$frame"
+check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
 finish_checks
