@@ -14,6 +14,9 @@ jobs=$(nproc)
 # and the renderer refuses what it cannot typeset.
 scripts/render-formulas.sh --check
 scripts/test-render-formulas.sh
+# Every formula checked by machine against its classification, with faults
+# planted in each.
+scripts/check-formulas.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j "$jobs"

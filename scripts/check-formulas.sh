@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Checks every formula of the lessons, pages and test questions by machine,
+# against its classification in the .checks table beside its text, and plants
+# faults in each checked formula to show the check rejects them.
+#   scripts/check-formulas.sh               check; exits non-zero on any failure
+#   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text
+#   scripts/check-formulas.sh --renumber    follow formulas that moved to other lines
+#   scripts/check-formulas.sh --write-list  rewrite docs/unchecked-formulas.md
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Debian's SymPy, for the system's python3 (not any other interpreter on PATH)
+if ! /usr/bin/python3 -c 'import sympy' 2>/dev/null; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends python3-sympy >/dev/null
+fi
+if [ "$#" -eq 0 ]; then
+  # the checker's own tests first: what it reads, and a false formula of each kind rejected
+  (cd scripts/checker && /usr/bin/python3 -B -m unittest -q test_checker)
+fi
+exec /usr/bin/python3 -B scripts/checker/check_formulas.py "$@"

@@ -1,0 +1,324 @@
+"""Checks every formula of the lessons, pages and test questions against its
+classification, then plants faults in each checked formula and requires the
+check to reject them.
+
+    check_formulas.py [--root DIR]            check, plant faults, report
+    check_formulas.py --draft FILE…           print table rows for the formulas of
+                                              these texts that have none yet
+    check_formulas.py --renumber              move rows whose formula moved to
+                                              another line of its text
+    check_formulas.py --write-list            rewrite docs/unchecked-formulas.md
+"""
+import argparse
+import re
+import sys
+import time
+from collections import Counter, defaultdict
+from pathlib import Path
+
+import classes
+import faults
+import questions
+import tex
+from sources import content_files, formulas_in_file, WINDOWS
+from verify import Failure, check_equation, check_solves, check_values
+
+ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
+BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
+CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
+            'equation': check_equation, 'solves': check_solves}
+LIST = 'docs/unchecked-formulas.md'
+
+
+def join(first, rest):
+    """A formula continued on a later line: "… =" and "= …" meet once."""
+    if first.rstrip().endswith('=') and rest.lstrip().startswith('='):
+        return first.rstrip()[:-1].rstrip() + ' = ' + rest.lstrip()[1:].lstrip()
+    return first.rstrip() + ' ' + rest.lstrip()
+
+
+class Content:
+    def __init__(self, root):
+        self.root = Path(root)
+        self.content = self.root / 'content'
+        self.formulas = []
+        self.rows = []
+        self.problems = []
+        for path in content_files(self.content):
+            self.formulas += formulas_in_file(self.content, path)
+        files = sorted({f.file for f in self.formulas} | {'Form7.json', 'Form8.json'})
+        for file in files:
+            table = classes.table_of(self.content, file)
+            if table.exists():
+                rows, problems = classes.read_table(table, table.relative_to(self.root).as_posix())
+                for row in rows:
+                    row.file = file
+                self.rows += rows
+                self.problems += problems
+
+    def matched(self):
+        """Each formula with its row; the formulas without one; the rows whose
+        formula is gone."""
+        by_key = defaultdict(list)
+        for row in self.rows:
+            if row.kind != 'question':
+                by_key[(row.file, row.line, row.formula)].append(row)
+        pairs, unclassified = [], []
+        for formula in self.formulas:
+            rows = by_key.get((formula.file, formula.line, formula.tex))
+            if rows:
+                pairs.append((formula, rows.pop(0)))
+            else:
+                unclassified.append(formula)
+        stale = [row for rows in by_key.values() for row in rows]
+        return pairs, unclassified, stale
+
+
+def units(pairs):
+    """What is checked as one: a formula with its continuations."""
+    joined, last = [], None
+    for formula, row in pairs:
+        if row.kind == 'continued':
+            if last is None or last[0].file != formula.file:
+                joined.append((formula, row, formula.tex, 'continues no formula before it'))
+                continue
+            last[2] = join(last[2], formula.tex)
+            last[3].append(formula)
+            continue
+        last = [formula, row, formula.tex, [formula]]
+        joined.append(last)
+    return joined
+
+
+def closed(text, detail):
+    """A statement about numbers only, which the checker evaluates exactly."""
+    try:
+        statements = tex.read(text)
+    except tex.TexError:
+        return False
+    return not detail.strip() and all(not s.free_symbols for _, chain in statements for s in chain
+                                      if isinstance(s, tex.sp.Basic))
+
+
+def check_one(kind, text, detail):
+    if kind in CHECKERS:
+        CHECKERS[kind](text, detail)
+
+
+def check_question(content, row, text=None, key=None, items=None):
+    groups = questions.radio_groups(content.content / row.file)
+    if row.formula not in groups:
+        raise Failure(f'no question {row.formula} in {row.file}')
+    group = groups[row.formula]
+    keys = questions.answer_keys(content.root, row.file)
+    index = int(re.sub(r'\D', '', row.formula)) - 1
+    questions.check_question(text if text is not None else group['caption'], items or group['items'],
+                             keys[index] if key is None else key, row.detail)
+
+
+def question_faults(content, row):
+    """A wrong key, and faults planted in the caption's formulas and in the
+    keyed option's."""
+    group = questions.radio_groups(content.content / row.file)[row.formula]
+    keys = questions.answer_keys(content.root, row.file)
+    key = keys[int(re.sub(r'\D', '', row.formula)) - 1]
+    planted = [('key moved', lambda k=k: check_question(content, row, key=k))
+               for k in range(len(group['items'])) if k != key]
+    for match in re.finditer(r'\$([^$]+)\$', group['caption']):
+        for what, faulty in faults.plant(match.group(1), most=4):
+            caption = group['caption'][:match.start(1)] + faulty + group['caption'][match.end(1):]
+            planted.append((f'{what}: ${faulty}$', lambda c=caption: check_question(content, row, text=c)))
+    for match in re.finditer(r'\$([^$]+)\$', group['items'][key]):
+        for what, faulty in faults.plant(match.group(1), most=4):
+            items = list(group['items'])
+            items[key] = items[key][:match.start(1)] + faulty + items[key][match.end(1):]
+            planted.append((f'{what}: ${faulty}$', lambda i=items: check_question(content, row, items=i)))
+    return planted
+
+
+def where_row(row):
+    window = row.file.split('/')[0].split('.')[0]
+    pane = Path(row.file).stem if row.file.endswith('.txt') else row.formula
+    return f'{window} «{WINDOWS.get(window, window)}», {pane}, line {row.line}'
+
+
+def run(root):
+    started = time.monotonic()
+    content = Content(root)
+    failures = list(content.problems)
+    pairs, unclassified, stale = content.matched()
+    for formula in unclassified:
+        failures.append(f'{formula.where()}: unclassified (add a row to its .checks table)')
+    for row in stale:
+        failures.append(f'{row.table}:{row.number}: stale: no formula ${row.formula}$ on line {row.line} of {row.file}')
+    passed = 0
+    kinds = Counter()
+    planted = rejected = 0
+    survivors = []
+    premises = {(row.file, p.strip()) for row in content.rows if row.kind == 'implies'
+                for p in re.findall(r'if:\s*([^;]*)', row.detail)}
+    asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
+    listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
+    for formula, row, text, parts in units(pairs):
+        kinds[row.kind] += len(parts) if isinstance(parts, list) else 1
+        if isinstance(parts, str):
+            failures.append(f'{formula.where()}: {parts}')
+            continue
+        try:
+            if row.kind == 'name' and ASSERTS.search(text) and text.strip() not in BARE_SIGNS:
+                raise Failure('it asserts something, so it is no mere name: classify how to check it')
+            if row.kind == 'premise' and (row.file, row.formula) not in premises:
+                raise Failure('a premise of no "implies" row of this text')
+            if row.kind == 'asked' and (row.file, formula.pane) not in asked:
+                raise Failure(f'no question row for {formula.pane} in this table')
+            if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
+                raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
+            check_one(row.kind, text, row.detail)
+        except (Failure, tex.TexError) as error:
+            failures.append(f'{formula.where()}: {error}')
+            continue
+        except Exception as error:  # a formula SymPy cannot take is a failure of that formula, named
+            failures.append(f'{formula.where()}: cannot be checked ({type(error).__name__}: {error})')
+            continue
+        passed += len(parts)
+        if row.kind in CHECKERS:
+            caught = still_true = 0
+            faulty_all = faults.plant(text)
+            for what, faulty in faulty_all:
+                try:
+                    check_one(row.kind, faulty, row.detail)
+                except Exception:  # rejected, for whatever reason the check gives
+                    caught += 1
+                    continue
+                if closed(faulty, row.detail):
+                    still_true += 1  # a changed number that leaves a true statement is no fault
+                    continue
+                survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
+            planted += len(faulty_all) - still_true
+            rejected += caught
+            if faulty_all and not caught and still_true < len(faulty_all):
+                failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
+    for row in (r for r in content.rows if r.kind == 'question'):
+        kinds['question'] += 1
+        try:
+            check_question(content, row)
+        except (Failure, tex.TexError) as error:
+            failures.append(f'{where_row(row)}: {row.formula}: {error}')
+            continue
+        passed += 1
+        caught = 0
+        planted_here = question_faults(content, row)
+        for what, attempt in planted_here:
+            try:
+                attempt()
+            except Exception:
+                caught += 1
+                continue
+            survivors.append(f'{where_row(row)}: {row.formula}: planted fault passed ({what})')
+        planted += len(planted_here)
+        rejected += caught
+    for failure in failures:
+        print(f'FAIL {failure}')
+    for survivor in survivors:
+        print(f'planted fault not rejected: {survivor}')
+    total = len(content.formulas)
+    checked = sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
+    silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
+    unchecked = kinds['unchecked']
+    print(f'formulas: {total} in all; checked {checked}; asserting nothing, each with its reason (names, '
+          f'definitions, premises) {silent}; not checkable {unchecked} (listed in {LIST})')
+    if total:
+        print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
+              f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
+    print(f'questions checked: {kinds["question"]}')
+    print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
+    if planted:
+        print(f'planted faults rejected: {rejected} of {planted} ({100 * rejected / planted:.1f} %)')
+    print(f'time: {time.monotonic() - started:.1f} s')
+    print(f'formula checks: {passed} passed, {len(failures)} failed')
+    return 1 if failures else 0
+
+
+def draft(root, files):
+    """Rows to start from for the formulas of these texts that have none:
+    a name when it asserts nothing, else an identity to be looked at."""
+    content = Content(root)
+    _, unclassified, _ = content.matched()
+    wanted = {Path(f).resolve() for f in files}
+    for formula in unclassified:
+        if (content.content / formula.file).resolve() in wanted:
+            kind, detail = ('identity', '') if ASSERTS.search(formula.tex) else ('name', 'names what the text speaks of')
+            print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
+
+
+def renumber(root):
+    """Moves the rows whose formula now stands on another line of its text:
+    the rows of one formula to its places there, in order, when they are as
+    many."""
+    content = Content(root)
+    _, unclassified, stale = content.matched()
+    places = defaultdict(list)
+    for formula in unclassified:
+        places[(formula.file, formula.tex)].append(formula.line)
+    rows = defaultdict(list)
+    for row in sorted(stale, key=lambda r: (r.line, r.number)):
+        rows[(row.file, row.formula)].append(row)
+    edits = defaultdict(dict)
+    for key, moved in rows.items():
+        if len(moved) != len(places[key]):
+            for row in moved:
+                print(f'{row.table}:{row.number}: ${row.formula}$ stands {len(places[key])} times unclassified '
+                      f'in {row.file} for {len(moved)} rows: edit by hand')
+            continue
+        for row, line in zip(moved, places[key]):
+            edits[row.table][row.number] = line
+            print(f'{row.table}:{row.number}: line {row.line} → {line}')
+    for table, lines_of in edits.items():
+        path = Path(root, table)
+        lines = path.read_text(encoding='utf-8').split('\n')
+        for number, line in lines_of.items():
+            lines[number - 1] = '\t'.join([str(line)] + lines[number - 1].split('\t')[1:])
+        path.write_text('\n'.join(lines), encoding='utf-8')
+
+
+def cell(text):
+    """Text for a cell of a Markdown table, its bars escaped."""
+    return text.replace('|', '\\|')
+
+
+def write_list(root):
+    content = Content(root)
+    pairs, _, _ = content.matched()
+    lines = ['# Formulas the checker does not check', '',
+             'Every formula of the lessons, pages and questions is classified in a `.checks` table beside',
+             'its text (`content/Form2/Memo1.checks` beside `Memo1.txt`), and `scripts/check-formulas.sh`',
+             'checks it by its kind. These few assert something no model of the checker reaches; a',
+             'teacher checks them by reading. `scripts/check-formulas.sh --write-list` rewrites this list.', '',
+             '| window | pane | line | formula | why not checked |', '|---|---|---|---|---|']
+    for formula, row in pairs:
+        if row.kind == 'unchecked':
+            window = formula.file.split('/')[0].split('.')[0]
+            lines.append(f'| {window} «{WINDOWS.get(window, window)}» | {formula.pane} | {formula.line} '
+                         f'| ${cell(formula.tex)}$ | {cell(row.detail)} |')
+    Path(root, LIST).write_text('\n'.join(lines) + '\n', encoding='utf-8')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--root', default=Path(__file__).resolve().parents[2])
+    parser.add_argument('--draft', nargs='+', metavar='FILE')
+    parser.add_argument('--renumber', action='store_true')
+    parser.add_argument('--write-list', action='store_true')
+    args = parser.parse_args()
+    if args.draft:
+        draft(args.root, args.draft)
+    elif args.renumber:
+        renumber(args.root)
+    elif args.write_list:
+        write_list(args.root)
+    else:
+        sys.exit(run(args.root))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,70 @@
+"""The classification of the formulas: one table beside each text, a row a
+formula (Form2/Memo1.txt → Form2/Memo1.checks). Columns, tab-separated:
+
+    line     the line the formula stands on
+    formula  its TeX exactly as between the dollars (for a question: its
+             control, RadioGroup3; its line is the caption's)
+    kind     what it is and so how it is checked (see KINDS)
+    detail   for the check: its domain, the values or models it holds for,
+             the solutions the text states; for what is not checked, a word why
+
+Lines starting with # are comments; the first other line names the columns.
+"""
+from dataclasses import dataclass
+from pathlib import Path
+
+KINDS = {
+    'identity': 'both sides equal for every admissible value; detail: its domain',
+    'example': 'a worked example: every "=" step holds; detail: the values it is worked for',
+    'rule': 'holds in a model; detail: the model (functions, sequences, points by coordinates)',
+    'equation': 'an equation, inequality or system; detail: "solutions: …" as the text states them',
+    'implies': 'the conclusion of an "if … then"; detail: "if: …" for each premise',
+    'solves': 'a formula for a root; detail: "eq: …" the equation it solves',
+    'continued': 'the rest of the formula on an earlier line, checked with it',
+    'question': 'a test question: the keyed option meets the condition on o, the others do not',
+    'asked': 'a formula of a test question, its caption or an option: checked with the question',
+    'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
+    'name': 'a name or an expression that asserts nothing; detail: a word why',
+    'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
+    'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
+}
+CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked'}
+HEADER = ['line', 'formula', 'kind', 'detail']
+
+
+@dataclass
+class Row:
+    table: str
+    number: int     # the row's line in its table
+    line: int
+    formula: str
+    kind: str
+    detail: str
+
+
+def table_of(content, text_file):
+    return Path(content) / Path(text_file).with_suffix('.checks')
+
+
+def read_table(path, relative):
+    rows, problems, header_seen = [], [], False
+    for number, text in enumerate(path.read_text(encoding='utf-8').split('\n'), 1):
+        if not text.strip() or text.startswith('#'):
+            continue
+        cells = text.split('\t')
+        if not header_seen:
+            header_seen = True
+            if cells != HEADER:
+                problems.append(f'{relative}:{number}: the first row must name the columns {HEADER}')
+            continue
+        if len(cells) != 4 or not cells[0].isdigit():
+            problems.append(f'{relative}:{number}: a row needs line, formula, kind and detail, tab-separated')
+            continue
+        if cells[2] not in KINDS:
+            problems.append(f'{relative}:{number}: unknown kind "{cells[2]}" (one of {", ".join(KINDS)})')
+            continue
+        if cells[2] not in CHECKED and cells[2] not in ('continued', 'premise') and not cells[3].strip():
+            problems.append(f'{relative}:{number}: a formula that is not checked needs a word why')
+            continue
+        rows.append(Row(relative, number, int(cells[0]), cells[1], cells[2], cells[3]))
+    return rows, problems
