@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -453,7 +454,13 @@ void Controls::menuBarItemsStandOnTheBarAndRaiseTheirHandler()
     QTest::mouseClick(bar->Bar(), Qt::LeftButton, {}, second.center());
     QCOMPARE(chosen, std::vector<std::string>{"second1"});
     QCOMPARE(Control<TPopupMenu>(*form, "Popup")->Items().front()->Caption(), std::string("popup item"));
-    QCOMPARE(form->Client()->contextMenuPolicy(), Qt::DefaultContextMenu); // attached to nothing
+    // A pop-up menu the window does not name is attached to nothing: a right
+    // click on the background offers only the window's own items.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), form->Client()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(form->Client(), &click);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(QApplication::activePopupWidget() != Control<TPopupMenu>(*form, "Popup")->Menu());
+    QApplication::activePopupWidget()->close();
 }
 
 void Controls::showingAShownWindowChangesNothingAndCloseHides()

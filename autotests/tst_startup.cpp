@@ -42,6 +42,7 @@ class Startup : public QObject {
   private slots:
     void withoutADisplayItSaysSoOnce();
     void aBrokenEmbeddedPictureStopsStartUp();
+    void aZoomLevelThatIsNoStepStopsStartUp();
     void theBuiltInFaceIsUsedWhateverTheMachineHas();
 };
 
@@ -70,6 +71,16 @@ void Startup::aBrokenEmbeddedPictureStopsStartUp()
     QCOMPARE(outcome.errors,
              QStringList{"matematika: cannot start: Broken: Image1: the picture truncated.jpg is broken: the picture "
                          "is cut short (no end-of-image marker)"});
+}
+
+void Startup::aZoomLevelThatIsNoStepStopsStartUp()
+{
+    QProcessEnvironment environment = Quiet();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Outcome outcome = Run(QStringLiteral(MATEMATIKA_PROGRAM), {"--zoom", "120"}, environment);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errors, QStringList{"matematika: cannot start: --zoom takes one of 100, 125, 150, 175, 200, 250 "
+                                         "and 300 (per cent), not \"120\""});
 }
 
 void Startup::theBuiltInFaceIsUsedWhateverTheMachineHas()

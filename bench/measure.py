@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Start-up, window-opening and picture-decoding figures of the program,
+"""Start-up, window-opening, picture-decoding and zoom-step figures of the program,
 beside a bare Qt window with nine buttons. Run through bench/run.sh."""
 import os
 import statistics
@@ -76,3 +76,22 @@ print("## Decoding every picture\n")
 print(f"{figures['pictures']} pictures, {int(figures['pixels']):,} pixels: {figures['first_ms']} ms the first time, "
       f"{figures['median_ms']} ms median of 20 more; {int(figures['allocated_bytes']):,} bytes allocated "
       f"in {figures['allocations']} allocations.")
+
+
+def zoom_steps():
+    """Milliseconds from a zoom key to the window's first paint, by window."""
+    output = subprocess.run([f"{build}/bench/bench_zoom_step"], capture_output=True, text=True, check=True).stdout
+    steps = {}
+    for line in output.splitlines():
+        _, window, _, nanoseconds = line.split()
+        steps.setdefault(window, []).append(int(nanoseconds) / 1e6)
+    return steps
+
+
+zoomed = [zoom_steps() for _ in range(5)]
+print("\n## A zoom step, Ctrl+Plus or Ctrl+Minus to the window's first paint (5 runs of 12 steps each)\n")
+print("| window | median | slowest |")
+print("|---|---|---|")
+for number, name in enumerate(names, 2):
+    times = [t for run in zoomed for t in run[f"Form{number}"]]
+    print(f"| {name} | {statistics.median(times):.1f} ms | {max(times):.1f} ms |")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and prints the start-up, window-opening and picture
+# Builds the benchmarks and prints the start-up, window-opening, picture and zoom
 # figures as Markdown, with hyperfine's whole-run times as a cross-check.
 #   bench/run.sh [RUNS]
 set -euo pipefail

@@ -4,6 +4,7 @@
 #include "SingleProgram.h"
 #include "StartFailure.h"
 #include "TImage.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -70,6 +71,11 @@ std::unique_ptr<QTranslator> LoadQtTranslation()
 TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
 {
     Application = this;
+    if (std::string error; !Zoom::Program().TakeOption(QCoreApplication::arguments(), &error)) {
+        std::cerr << "matematika: cannot start: " << error << std::endl;
+        failed_ = true;
+        return;
+    }
     const QString address = RunningCopyAddress();
     if (address.isEmpty())
         return;

@@ -13,6 +13,24 @@ void FormWindow::closeEvent(QCloseEvent* event)
         onClose();
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shownBefore_ = true;
+}
+
+void FormWindow::ToggleFullScreen()
+{
+    if (!isFullScreen()) {
+        showFullScreen();
+        return;
+    }
+    // The window manager puts the window back at its place and size.
+    showNormal();
+    if (onLeftFullScreen)
+        onLeftFullScreen();
+}
+
 ClientArea::ClientArea(QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);

@@ -19,9 +19,22 @@ class FormWindow : public QWidget {
     FormWindow();
 
     std::function<void()> onClose;
+    // Called once the window is back from full screen, at its earlier place
+    // and size.
+    std::function<void()> onLeftFullScreen;
+
+    // Full screen, and back to the place and size the window had before.
+    void ToggleFullScreen();
+
+    // Whether the window has been on screen, and so knows its frame.
+    bool ShownBefore() const { return shownBefore_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool shownBefore_ = false;
 };
 
 // The client area: scroll bars appear while some control reaches past it.

@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include "PlainText.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -21,6 +22,7 @@ const char* const kBuiltInFaceFiles[] = {":/faces/LiberationSans-Regular.ttf", "
 // The classic compact style, with group captions 6 pixels in from the frame
 // instead of 8 and options 4 pixels from their circle: the long questions and
 // topics were laid out for the classic face, and the stand-in needs the room.
+// Option circles, check boxes and scroll bars grow with the zoom level.
 class ClassicStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -30,15 +32,25 @@ class ClassicStyle : public QProxyStyle {
     {
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
         if (control == CC_GroupBox && part == SC_GroupBoxLabel)
-            rect.translate(-2, 0);
+            rect.translate(-Zoom::Program().Scaled(2), 0);
         return rect;
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (metric == PM_RadioButtonLabelSpacing)
-            return 4;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        const Zoom& zoom = Zoom::Program();
+        switch (metric) {
+        case PM_RadioButtonLabelSpacing:
+            return zoom.Scaled(4);
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ScrollBarExtent:
+            return zoom.Scaled(QProxyStyle::pixelMetric(metric, option, widget));
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 };
 

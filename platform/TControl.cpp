@@ -1,6 +1,7 @@
 #include "TControl.h"
 
 #include "TForm.h"
+#include "Zoom.h"
 
 #include <QWidget>
 
@@ -16,9 +17,7 @@ QWidget* TControl::Widget() const
 void TControl::Realize(QWidget* parent)
 {
     widget_ = CreateWidget(parent);
-    if (font_)
-        widget_->setFont(*font_);
-    SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
+    FollowZoom();
     widget_->setVisible(visible_);
     if (!description_.empty())
         widget_->setAccessibleName(QString::fromStdString(description_));
@@ -29,7 +28,18 @@ int TControl::Top() const { return Widget()->y(); }
 int TControl::Width() const { return Widget()->width(); }
 int TControl::Height() const { return Widget()->height(); }
 
-void TControl::SetBounds(int left, int top, int width, int height) { Widget()->setGeometry(left, top, width, height); }
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    bounds_ = QRect(left, top, width, height);
+    Widget()->setGeometry(Zoom::Program().Scaled(bounds_));
+}
+
+void TControl::FollowZoom()
+{
+    if (font_)
+        widget_->setFont(Zoom::Program().Scaled(*font_));
+    SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
+}
 
 bool TControl::Visible() const { return !Widget()->isHidden(); }
 

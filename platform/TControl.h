@@ -15,10 +15,12 @@ class TControl : public TObject {
   public:
     TControl(std::string name, TForm* form);
 
+    // The place and size on screen, at the program's zoom level.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
+    // Place and size in the stored layout's pixels; shown zoomed.
     virtual void SetBounds(int left, int top, int width, int height);
 
     // The control's own flag, whether or not its window is shown.
@@ -32,6 +34,9 @@ class TControl : public TObject {
     // Makes the widget under parent from the control's definition.
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
     TForm* Form() const { return form_; }
+    // Shows the control at the program's zoom level, from its stored place
+    // and font.
+    virtual void FollowZoom();
 
   private:
     friend class TForm;
@@ -40,7 +45,7 @@ class TControl : public TObject {
 
     TForm* form_;
     QWidget* widget_ = nullptr;
-    // The definition's place and settings, until the widget exists.
+    // The place in the stored layout, and the definition's settings.
     QRect bounds_;
     bool visible_ = true;
     int tabOrder_ = -1;

@@ -1,8 +1,26 @@
 #include "TEdit.h"
 
 #include "PlainText.h"
+#include "WindowActions.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+
+namespace {
+
+// A field whose right-click menu offers zoom and full screen too.
+class EditWidget : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        ShowWithWindowActions(createStandardContextMenu(), this, event->globalPos());
+    }
+};
+
+} // namespace
 
 TEdit::TEdit(std::string name, TForm* form, std::string text) : TControl(std::move(name), form), text_(std::move(text))
 {
@@ -12,7 +30,7 @@ TEdit::TEdit(std::string name, TForm* form, std::string text) : TControl(std::mo
 // field shows it; a line edit would show its end.
 QWidget* TEdit::CreateWidget(QWidget* parent)
 {
-    auto* edit = new QLineEdit(Q(text_), parent);
+    auto* edit = new EditWidget(Q(text_), parent);
     edit->setCursorPosition(0);
     return edit;
 }

@@ -8,10 +8,13 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
+#include "WindowActions.h"
+#include "Zoom.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,13 +49,26 @@ void TForm::Realize()
 {
     if (window_)
         return;
+    InstallWindowKeys();
     window_ = std::make_unique<FormWindow>();
     window_->onClose = [this] {
         if (Application && Application->MainForm() == this)
             QCoreApplication::quit();
     };
+    // Back from full screen at another zoom level, the window is sized for it
+    // at its own place (where full screen put it is not the pupil's place).
+    window_->onLeftFullScreen = [this] {
+        if (placedFor_ == zoomedTo_)
+            return;
+        fittedPlace_ = window_->pos();
+        Place();
+    };
     window_->setWindowTitle(Q(definition_.caption));
-    window_->setFont(definition_.font);
+    window_->setFont(Zoom::Program().Scaled(definition_.font));
+    QObject::connect(&Zoom::Program(), &Zoom::Changed, window_.get(), [this] {
+        if (Visible())
+            FollowZoom();
+    });
 
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,40 +83,112 @@ void TForm::Realize()
     }
     scroller_->setWidget(client_);
 
+    QMenu* backgroundMenu = nullptr;
     for (const auto& component : components_) {
         if (auto* control = dynamic_cast<TControl*>(component.get())) {
             control->Realize(client_);
         } else if (auto* menu = dynamic_cast<TMainMenu*>(component.get())) {
             QMenuBar* bar = menu->Create(window_.get());
-            bar->setFixedHeight(kMenuBarHeight);
+            bar->setFixedHeight(Zoom::Program().Scaled(kMenuBarHeight));
             if (menu->Name() == definition_.menu)
                 layout->addWidget(bar);
             else
                 bar->hide();
         } else if (auto* popup = dynamic_cast<TPopupMenu*>(component.get())) {
             QMenu* shown = popup->Create(window_.get());
-            // The background is the controls' canvas and, where the window is
-            // larger than that, the scroll area around it (which reports its
-            // viewport's clicks in the viewport's coordinates).
             if (popup->Name() == definition_.popupMenu)
-                for (const auto& [source, surface] :
-                     {std::pair<QWidget*, QWidget*>{client_, client_},
-                      std::pair<QWidget*, QWidget*>{scroller_, scroller_->viewport()}}) {
-                    source->setContextMenuPolicy(Qt::CustomContextMenu);
-                    QObject::connect(source, &QWidget::customContextMenuRequested, source,
-                                     [on = surface, shown](const QPoint& at) { shown->popup(on->mapToGlobal(at)); });
-                }
+                backgroundMenu = shown;
         }
+    }
+    // A window without a pop-up menu of its own offers zoom and full screen
+    // on its background, so that a teacher finds them there too.
+    if (!backgroundMenu) {
+        backgroundMenu = new QMenu(window_.get());
+        QObject::connect(backgroundMenu, &QMenu::aboutToShow, backgroundMenu,
+                         [menu = backgroundMenu, window = window_.get()] {
+                             menu->clear();
+                             AddWindowActions(menu, window);
+                         });
+    }
+    // The background is the controls' canvas and, where the window is larger
+    // than that, the scroll area around it (which reports its viewport's
+    // clicks in the viewport's coordinates).
+    for (const auto& [source, surface] : {std::pair<QWidget*, QWidget*>{client_, client_},
+                                          std::pair<QWidget*, QWidget*>{scroller_, scroller_->viewport()}}) {
+        source->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(
+            source, &QWidget::customContextMenuRequested, source,
+            [on = surface, backgroundMenu](const QPoint& at) { backgroundMenu->popup(on->mapToGlobal(at)); });
     }
     layout->addWidget(scroller_);
     Arrange();
-    // A window keeps its stored place and size while they fit the screen's
+    window_->move(definition_.outer.topLeft());
+    ownPlace_ = definition_.outer.topLeft();
+    fittedPlace_ = ownPlace_;
+    zoomedTo_ = Zoom::Program().Percent();
+    Place();
+}
+
+namespace {
+
+// How far a shown window's client area stands in from its frame's corner;
+// none while no window on screen has a frame.
+QPoint FrameOffsetOnScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<FormWindow*>(window) && window->isVisible() && window->frameGeometry() != window->geometry())
+            return window->geometry().topLeft() - window->frameGeometry().topLeft();
+    return {};
+}
+
+} // namespace
+
+void TForm::Place()
+{
+    // A window keeps its place and zoomed size while they fit the screen's
     // available area (a projector's 1024 x 768, say); otherwise it is moved
     // in, or made as large as the area with its client area scrolling. Placed
     // before the native window exists, the position is the frame's.
-    const QRect outer = FitIntoArea(definition_.outer, AvailableAreaAt(definition_.outer.topLeft()));
-    window_->move(outer.x(), outer.y());
+    if (window_->pos() != fittedPlace_)
+        ownPlace_ = window_->pos();
+    const Zoom& zoom = Zoom::Program();
+    const QSize client(definition_.outer.width() - kFrameWidth, definition_.outer.height() - kFrameHeight);
+    const QRect outer =
+        FitIntoArea(QRect(ownPlace_, zoom.Scaled(QRect(QPoint(), client)).size() + QSize(kFrameWidth, kFrameHeight)),
+                    AvailableAreaAt(ownPlace_));
     window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    // A native window that does not know its frame yet (made, but not shown
+    // since) places its client area, not its frame: it goes inside a frame
+    // like those of the windows on screen.
+    if (window_->windowHandle() && !window_->ShownBefore())
+        window_->move(outer.topLeft() + FrameOffsetOnScreen());
+    else
+        window_->move(outer.topLeft());
+    fittedPlace_ = outer.topLeft();
+    placedFor_ = Zoom::Program().Percent();
+}
+
+void TForm::FollowZoom()
+{
+    const Zoom& zoom = Zoom::Program();
+    if (!window_ || zoomedTo_ == zoom.Percent())
+        return;
+    // The client area keeps showing the same part of the layout.
+    const qreal growth = zoom.Percent() / qreal(zoomedTo_);
+    const QPoint scrolled(scroller_->horizontalScrollBar()->value(), scroller_->verticalScrollBar()->value());
+    window_->setFont(zoom.Scaled(definition_.font));
+    for (QMenuBar* bar : window_->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        bar->setFixedHeight(zoom.Scaled(kMenuBarHeight));
+    for (const auto& component : components_)
+        if (auto* control = dynamic_cast<TControl*>(component.get()))
+            control->FollowZoom();
+    scroller_->FitContents();
+    // Full screen and maximised windows keep filling the screen.
+    if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        Place();
+    scroller_->horizontalScrollBar()->setValue(qRound(scrolled.x() * growth));
+    scroller_->verticalScrollBar()->setValue(qRound(scrolled.y() * growth));
+    zoomedTo_ = zoom.Percent();
 }
 
 // Pictures and labels lie beneath every windowed control, pictures among
@@ -161,6 +249,7 @@ void TForm::Show()
         return;
     }
     Realize();
+    FollowZoom();
     // A window minimised before it was hidden comes back where the pupil
     // can see it.
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

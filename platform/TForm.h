@@ -66,6 +66,10 @@ class TForm : public TObject {
     // Makes the window's widgets now, if they are not made yet.
     void Realize();
 
+    // Shows the window at the program's zoom level now: the windows on
+    // screen follow each change at once, the others when they are shown.
+    void FollowZoom();
+
     QWidget* Window() const;
     QWidget* Client() const;
     ClientArea* Scroller() const;
@@ -104,6 +108,9 @@ class TForm : public TObject {
 
     void Read(const QByteArray& definition, const QString& contentRoot);
     void Arrange();
+    // Sizes the window to its zoomed definition and fits it into the screen's
+    // available area.
+    void Place();
 
     std::unique_ptr<FormWindow> window_;
     ClientArea* scroller_ = nullptr;
@@ -113,6 +120,14 @@ class TForm : public TObject {
     std::map<std::string, TObject*> byName_;
     std::map<std::string, TNotifyEvent> handlers_;
     std::vector<PendingEvent> pending_;
+    // The zoom level the widgets show, 0 before they exist, and the one the
+    // window was last sized for (not while full screen).
+    int zoomedTo_ = 0;
+    int placedFor_ = 0;
+    // Where the pupil last put the window, and where fitting it into the
+    // screen then put it: zooming back out returns it to its own place.
+    QPoint ownPlace_;
+    QPoint fittedPlace_;
 };
 
 #define BIND(field) Bind(field, #field)

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Jpeg.h"
 #include "TForm.h"
+#include "Zoom.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,13 +43,14 @@ class ImageWidget : public QWidget {
         return picture;
     }
 
-    // The picture scaled smoothly to the frame (or to its own size) in device
-    // pixels, so that it stays smooth on a scaled screen.
+    // The picture scaled smoothly to the frame (or to its own size at the
+    // program's zoom level) in device pixels, so that it stays smooth on a
+    // scaled screen and zoomed.
     const QPixmap& Prepared()
     {
         const QImage& shown = Decoded();
         const qreal ratio = devicePixelRatioF();
-        const QSize wanted = (stretch ? size() : shown.size()) * ratio;
+        const QSize wanted = (stretch ? size() : Zoom::Program().Scaled(QRect(QPoint(), shown.size())).size()) * ratio;
         if (!shown.isNull() && (painted.size() != wanted || painted.devicePixelRatio() != ratio)) {
             painted = QPixmap::fromImage(
                 shown.size() == wanted ? shown : shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

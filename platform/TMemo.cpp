@@ -2,7 +2,9 @@
 
 #include "FormulaDocument.h"
 #include "PlainText.h"
+#include "WindowActions.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace {
@@ -83,6 +86,11 @@ class MemoWidget : public QPlainTextEdit {
             KeepTabStops(this);
     }
 
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        ShowWithWindowActions(createStandardContextMenu(event->pos()), this, event->globalPos());
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QPlainTextEdit::resizeEvent(event);
@@ -140,6 +148,23 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     formulas_.clear();
     ApplyScrollBars(edit, scrollBars_);
     return edit;
+}
+
+void TMemo::FollowZoom()
+{
+    QPlainTextEdit* edit = Editor();
+    // A hidden pane is laid out only when it is shown: it keeps its line.
+    if (!edit->isVisible()) {
+        TControl::FollowZoom();
+        return;
+    }
+    const int top = edit->cursorForPosition(QPoint(0, 0)).position();
+    TControl::FollowZoom();
+    // A plain-text pane scrolls by lines: find the line that holds the
+    // position, counted from the document's start.
+    const QTextBlock block = edit->document()->findBlock(top);
+    const QTextLine line = block.layout()->lineForTextPosition(top - block.position());
+    edit->verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
 }
 
 QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }

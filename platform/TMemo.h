@@ -31,6 +31,9 @@ class TMemo : public TControl {
 
   protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // Zoomed, the pane keeps its reading position: the line at its top stays
+    // at its top.
+    void FollowZoom() override;
 
   private:
     // The definition, until the widget exists.

@@ -49,6 +49,8 @@ TPopupMenu::TPopupMenu(std::string name, TForm* form, std::vector<TMenuItem*> it
 QMenu* TPopupMenu::Create(QWidget* window)
 {
     menu_ = new QMenu(window);
+    // The window's font, zoomed with it.
+    menu_->setAttribute(Qt::WA_WindowPropagation);
     for (TMenuItem* item : items_)
         menu_->addAction(item->Action());
     return menu_;

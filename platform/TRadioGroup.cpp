@@ -1,6 +1,7 @@
 #include "TRadioGroup.h"
 
 #include "PlainText.h"
+#include "Zoom.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -36,19 +37,21 @@ class RadioGroupWidget : public QGroupBox {
         const int count = static_cast<int>(buttons.size());
         if (count == 0)
             return;
+        // The frame's margins grow with the zoom level, as the text does.
+        const Zoom& zoom = Zoom::Program();
         const int cols = std::max(1, std::min(columns, count));
         const int perColumn = (count + cols - 1) / cols;
-        const int top = fontMetrics().height() + 1;
-        const int areaHeight = std::max(1, height() - top - 2);
+        const int top = fontMetrics().height() + zoom.Scaled(1);
+        const int areaHeight = std::max(1, height() - top - zoom.Scaled(2));
         const int rowHeight = areaHeight / perColumn;
-        const int columnWidth = std::max(1, (width() - 10) / cols);
+        const int columnWidth = std::max(1, (width() - zoom.Scaled(10)) / cols);
         const int buttonHeight = std::min(rowHeight, buttons.front()->sizeHint().height());
         for (int i = 0; i < count; ++i) {
             const int col = i / perColumn;
             const int row = i % perColumn;
             const int y = top + row * rowHeight + (rowHeight - buttonHeight) / 2;
-            buttons[i]->setGeometry(8 + col * columnWidth, y, std::min(columnWidth, width() - 9 - col * columnWidth),
-                                    buttonHeight);
+            const int left = zoom.Scaled(8) + col * columnWidth;
+            buttons[i]->setGeometry(left, y, std::min(columnWidth, width() - zoom.Scaled(1) - left), buttonHeight);
         }
     }
 

@@ -97,6 +97,27 @@ read_field_or_empty() { # title x y
   [ "$text" = $'\x1fmark' ] || printf '%s' "$text"
 }
 
+# A window's frame, in device pixels: left top width height.
+frame_of() { # title
+  local window x y w h left right top bottom
+  window=$(window_titled "$1")
+  read -r x y < <(origin_of "$window")
+  read -r w h < <(xwininfo -id "$window" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+  IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+inside_screen() { # title screen_width screen_height
+  inside_area "$1" 0 0 "$2" "$3"
+}
+
+inside_area() { # title left top width height
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
+  [ "$x" -ge "$2" ] && [ "$y" -ge "$3" ] && [ $((x + w)) -le $(($2 + $4)) ] && [ $((y + h)) -le $(($3 + $5)) ] ||
+    { echo "$1 at $x,$y size ${w}x$h reaches past ${4}x$5 at $2,$3" >&2; return 1; }
+}
+
 active_is() { # title
   for _ in $(seq 30); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0

@@ -11,23 +11,6 @@ mkdir -p "$shots"
 source "$(dirname "$0")/e2e-lib.sh"
 trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
 
-# A window's frame, in device pixels: left top width height.
-frame_of() { # title
-  local window x y w h left right top bottom
-  window=$(window_titled "$1")
-  read -r x y < <(origin_of "$window")
-  read -r w h < <(xwininfo -id "$window" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
-  IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
-  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
-
-inside_screen() { # title screen_width screen_height
-  local x y w h
-  read -r x y w h < <(frame_of "$1")
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$2" ] && [ $((y + h)) -le "$3" ] ||
-    { echo "$1 at $x,$y size ${w}x$h reaches past ${2}x$3" >&2; return 1; }
-}
-
 at_stored_place() { # title left top (the frame's corner, as stored)
   local x y w h
   read -r x y w h < <(frame_of "$1")

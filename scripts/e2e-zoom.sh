@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Zoom and full screen as a teacher uses them on a projector's 1024 x 768
+# screen with a panel along its bottom edge: zoomed windows keep to the area
+# the panel leaves, the zoom keys never type into a lesson, F11 shows a page
+# full screen and Esc brings it back. Screenshots of a lesson at 200 % and of
+# a page full screen.
+#   e2e-zoom.sh PROGRAM SCREENSHOT_DIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+here=$(dirname "$0")
+source "$here/e2e-lib.sh"
+SCREEN=1024x768x24 start_x_session
+trap 'kill "$app" "$panel" 2>/dev/null || true; stop_x_session' EXIT
+
+"$here/dock_panel.py" bottom 40 &
+panel=$!
+# The window manager has taken the panel's strip out of the work area.
+for _ in $(seq 50); do
+  xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1024, 728' && break
+  sleep 0.1
+done
+check "the panel reserves the bottom 40 pixels" sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1024, 728'"
+
+# Presses a main-window button at a zoom level (per cent).
+press() { # level button
+  click_in "Математика" $((96 * $1 / 100)) $(((40 * $2 + 16) * $1 / 100))
+}
+# A pane's whole text, as copied from it.
+pane_text() { # title x y
+  click_in "$1" "$2" "$3"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard | md5sum
+}
+inner_width() { xwininfo -id "$(window_titled "$1")" | awk '/^  Width/ { print $2 }'; }
+# Waits until a window's frame is the given one; the window manager takes its
+# time to leave full screen on a busy machine.
+frame_becomes() { # title "left top width height"
+  local frame
+  for _ in $(seq 50); do
+    frame=$(frame_of "$1")
+    [ "$frame" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "$1 stands at $frame, not at $2" >&2
+  return 1
+}
+
+# At 100 %, a window that would reach into the panel is moved in above it.
+"$program" &
+app=$!
+window_titled "Математика" >/dev/null
+press 100 4
+check "the Stereometry page opens" expect_titles panel "Математика" "Стереометрия"
+sleep 0.5
+check "it keeps above the panel" inside_area "Стереометрия" 0 0 1024 728
+# Zoomed with every key, with the focus in a lesson: nothing is typed.
+before=$(pane_text "Стереометрия" 30 30)
+for key in ctrl+plus ctrl+equal ctrl+KP_Add ctrl+minus ctrl+KP_Subtract ctrl+plus; do
+  xdotool key "$key"
+  sleep 0.3
+done
+check "the zoom keys type nothing into the lesson" test "$(pane_text "Стереометрия" 30 30)" = "$before"
+check "zoomed, it keeps above the panel" inside_area "Стереометрия" 0 0 1024 728
+check "the main window follows the zoom (150 %)" test "$(inner_width "Математика")" = 273
+xdotool key ctrl+0
+sleep 0.5
+check "Ctrl+0 brings it back to its size" test "$(inner_width "Математика")" = 182
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+# Started at 200 %: a lesson of the Algebra window, scrolled to the pane.
+"$program" --zoom 200 &
+app=$!
+window_titled "Математика" >/dev/null
+check "the main window starts at 200 %" test "$(inner_width "Математика")" = 364
+check "and keeps above the panel" inside_area "Математика" 0 0 1024 728
+press 200 1
+check "the Algebra window opens" expect_titles panel "Математика" "Алгебра"
+sleep 0.5
+check "it keeps above the panel" inside_area "Алгебра" 0 0 1024 728
+# The first topic by Space, then the quadratic equation four topics down.
+xdotool key space Down Down Down Down
+sleep 0.3
+click_in "Алгебра" 500 650
+for _ in 1 2 3 4 5 6 7 8; do xdotool click 7; done
+xdotool mousemove 1000 20
+sleep 0.5
+shot lesson-200
+# Full screen and back, with F11 and with Esc.
+read -r frame < <(frame_of "Алгебра")
+xdotool key F11
+check "F11 shows the Algebra window full screen" frame_becomes "Алгебра" "0 0 1024 768"
+xdotool key F11
+check "F11 brings it back to its place and size" frame_becomes "Алгебра" "$frame"
+wmctrl -c "Алгебра"
+expect_titles panel "Математика"
+xdotool key ctrl+minus ctrl+minus
+sleep 0.3
+press 150 3
+check "the Trigonometry page opens at 150 %" expect_titles panel "Математика" "Тригонометрия"
+sleep 0.5
+# Made at 200 % while hidden, it is placed again for 150 %, title bar and all.
+check "it keeps above the panel" inside_area "Тригонометрия" 0 0 1024 728
+read -r frame < <(frame_of "Тригонометрия")
+xdotool key F11
+check "F11 shows it full screen" frame_becomes "Тригонометрия" "0 0 1024 768"
+xdotool mousemove 1000 700
+shot page-full-screen
+xdotool key Escape
+check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
+finish_checks
