@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Renders picture sources (SVG) to the baseline JPEGs the program embeds, with
 # full colour resolution (4:4:4) so thin coloured lines keep their colour.
-# The JPEGs are committed, so a build needs neither rsvg-convert nor cjpeg;
-# run this only after editing a source.
+# A figure drawn inside a lesson's text (a source under a figures/ folder)
+# becomes a PNG at four times its size instead, so that it stays sharp when
+# the text is zoomed; the program scales it down with the text's font.
+# The renderings are committed, so a build needs neither rsvg-convert nor
+# cjpeg; run this only after editing a source.
 #   scripts/render-pictures.sh                 every content/**/*.svg
 #   scripts/render-pictures.sh a.svg b.svg     just these
 set -euo pipefail
@@ -19,6 +22,13 @@ else
   sources=("$@")
 fi
 for svg in "${sources[@]}"; do
+  if [[ "$svg" == */figures/* ]]; then
+    png="${svg%.svg}.png"
+    rsvg-convert --zoom 4 --background-color=white "$svg" |
+      convert png:- -background white -flatten -strip -define png:compression-level=9 "png:$png"
+    echo "$png: $(identify -format '%wx%h' "$png")"
+    continue
+  fi
   jpg="${svg%.svg}.jpg"
   # The SVG's own width and height are the picture's pixel size.
   rsvg-convert --background-color=white "$svg" |
