@@ -134,7 +134,7 @@ check("seven described pictures on the Geometry test",
       len(pictures) == 7 and all(len(p.name) > 10 for p in pictures))
 act(named(main, "push button", "Алгебра"), "Press")
 algebra = window(app, "Алгебра")
-act(named(algebra, "radio button", "производни"), "Toggle")
+act(named(algebra, "radio button", "Производни"), "Toggle")
 pane = wait(lambda: next((p for p in descendants(algebra, "text") if showing(p)), None))
 check("the chosen topic's pane is named by its heading",
       pane is not None and pane.name == "Формули за първата производна на функция")
