@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -117,19 +118,39 @@ std::optional<std::vector<TextPiece>> SplitAtFormulas(const QString& text)
     return pieces;
 }
 
+namespace {
+
+// An embedded folder lists its entries as they are stored: far cheaper than
+// listing it as a directory.
+struct EmbeddedFolder : QResource {
+    using QResource::children;
+    using QResource::QResource;
+};
+
+// The names of the renderings under a content folder, listed once.
+const QSet<QString>& RenderingNames(const QString& contentRoot)
+{
+    static QHash<QString, QSet<QString>> listed;
+    auto names = listed.find(contentRoot);
+    if (names == listed.end()) {
+        const QString folder = contentRoot + QLatin1String("/formulas");
+        const QStringList files = folder.startsWith(QLatin1Char(':'))
+                                      ? EmbeddedFolder(folder).children()
+                                      : QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+        names = listed.insert(contentRoot, QSet<QString>(files.begin(), files.end()));
+    }
+    return *names;
+}
+
+} // namespace
+
 std::shared_ptr<const Formula> FindFormula(const QString& contentRoot, const QString& source)
 {
     // Renderings are named after a hash of their source, so a source edited
-    // without rendering it again finds none. The folder is listed once.
-    static QHash<QString, QSet<QString>> renderings;
-    auto folder = renderings.find(contentRoot);
-    if (folder == renderings.end()) {
-        const QStringList names = QDir(contentRoot + QLatin1String("/formulas")).entryList(QDir::Files);
-        folder = renderings.insert(contentRoot, QSet<QString>(names.begin(), names.end()));
-    }
+    // without rendering it again finds none.
     const QString name = QString::fromLatin1(
         QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha1).toHex().left(16) + ".svg");
-    if (!folder->contains(name))
+    if (!RenderingNames(contentRoot).contains(name))
         return nullptr;
     static QHash<QString, std::shared_ptr<const Formula>> found;
     const QString path = contentRoot + QLatin1String("/formulas/") + name;

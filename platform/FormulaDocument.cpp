@@ -70,6 +70,8 @@ void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& piec
 {
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
+    // One change for the whole text: laid out once, not after every piece.
+    cursor.beginEditBlock();
     auto next = objects.begin();
     QString carried; // the start of a text piece taken into the object before it
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -92,6 +94,7 @@ void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& piec
         object.setProperty(kTrailingProperty, carried);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
+    cursor.endEditBlock();
     document->setUndoRedoEnabled(true);
 }
 

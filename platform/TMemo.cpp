@@ -144,9 +144,8 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     FillWithObjects(document, SplitPaneText(text).pieces, objects_);
     edit->setDocument(document);
     QObject::connect(document, &QTextDocument::contentsChanged, edit, [edit] { edit->LayOutEveryParagraph(); });
-    // A screen reader names the pane by its heading.
-    const LinearText shown(document);
-    edit->setAccessibleName(shown.Text().section(QLatin1Char('\n'), 0, 0).trimmed());
+    // A screen reader names the pane by its heading, a line of words.
+    edit->setAccessibleName(document->firstBlock().text().remove(QChar::ObjectReplacementCharacter).trimmed());
     text_.clear();
     objects_.clear();
     ApplyScrollBars(edit, scrollBars_);
