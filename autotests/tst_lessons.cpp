@@ -199,6 +199,7 @@ const std::vector<Pane> kPanes = {
      51,
      17,
      {"Oxy",
+      "• cos(t) е абсцисата",
       "tg(t) = sin(t)/cos(t)",
       "cotg(t) = cos(t)/sin(t)",
       "Синусова функция",
@@ -224,14 +225,14 @@ const std::vector<Pane> kPanes = {
     {"Form5",
      "Memo1",
      "",
-     "Отношение между права и равнина",
+     "Взаимно положение на права и равнина",
      182,
      60,
      {"равнината α",
       "90°",
-      "Взаимно отношение на две прави в пространството",
+      "Взаимно положение на две прави в пространството\n\nДве прави в пространството или лежат в една равнина",
       "Взаимно положение на две равнини",
-      "*",
+      "• нямат обща точка;",
       "Призма",
       "S = lp",
       "S₁ = S + 2B",
@@ -259,8 +260,9 @@ const std::vector<Pane> kPanes = {
      6,
      {"n факториел", "            n! = 1·2·3·…·n", "            0! = 1",
       "Биномна формула за всички цели положителни числа n", "Ако n = 1, 2, 3, …, то",
-      "           (x + y)ⁿ = xⁿ + nxⁿ⁻¹y + (n(n − 1)/2!)xⁿ⁻²y² + …", "            + (n(n − 1)/2!)x²yⁿ⁻² + nxyⁿ⁻¹ + yⁿ",
-      "Биномни коефициенти", "Свойства на биномните коефициенти", "Мултиномна формула", "∑"}},
+      "\n            (x + y)ⁿ = xⁿ + nxⁿ⁻¹y + (n(n − 1)/2!)xⁿ⁻²y² + …",
+      "            + (n(n − 1)/2!)x²yⁿ⁻² + nxyⁿ⁻¹ + yⁿ", "Биномни коефициенти", "Свойства на биномните коефициенти",
+      "Мултиномна формула", "∑"}},
 };
 
 // Lines that stand at a fixed line number (1-based) of a reference page.
@@ -275,8 +277,8 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form4", 18, "Косинусова функция"},
     {"Form4", 25, "Тригонометрични формули"},
     {"Form4", 42, "tg(u + v) = sin(u + v)/cos(u + v)"},
-    {"Form5", 1, "Отношение между права и равнина"},
-    {"Form5", 33, "Взаимно отношение на две прави в пространството"},
+    {"Form5", 1, "Взаимно положение на права и равнина"},
+    {"Form5", 31, "Взаимно положение на две прави в пространството"},
     {"Form5", 46, "Взаимно положение на две равнини"},
     {"Form5", 60, "Призма"},
     {"Form5", 78, "Пирамида"},
@@ -452,7 +454,7 @@ void Lessons::referencePagesKeepTheirLinesInPlace()
     // Sub-headings after the first follow their section directly and are
     // followed by one empty line.
     const std::vector<std::string> stereometry = MemoOf("Form5", "Memo1")->Lines();
-    for (int number : {33, 46, 60, 78, 97, 108, 126, 144, 160}) {
+    for (int number : {31, 46, 60, 78, 97, 108, 126, 144, 160}) {
         QVERIFY2(stereometry.at(size_t(number)).empty(), qPrintable(QString::number(number)));
         QVERIFY2(!stereometry.at(size_t(number - 2)).empty(), qPrintable(QString::number(number)));
     }

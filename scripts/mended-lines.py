@@ -22,8 +22,8 @@ in `content/FormN/MemoK.txt`, and in the questions of `content/Form7.json` and `
 rendered by MathJax with `scripts/render-formulas.sh` into `content/formulas/`, and drawn in the
 panes; copying and screen readers get each formula's linear Unicode form ("x₁,₂ = (−b ± √D)/(2a)").
 Paragraphs are no longer hard-wrapped, so each is one line. The tables below keep the mends as they
-were made, in the old plain-text notation (x2 for x², an for aₙ, "." for a product); the line is
-where the mended text stands now.
+were made, in the old plain-text notation (x2 for x², an for aₙ, "." for a product); mends made
+since are written as the program shows them (xⁿ, −). The line is where the mended text stands now.
 
 The lesson texts, pages and questions reached us damaged: signs outside an old 8-bit character set
 had become "?", some formulas had become caption lines, and some statements were wrong or held
@@ -44,6 +44,7 @@ crimson and blue lines of the trigonometric circle turned a dull maroon. Redrawn
 | Binomials, `Image4` and `Image5` | shown stretched to their frames without compensation: the formulas looked distorted; now drawn pre-compensated. The last identity of `Image4`, the alternating sum of k·C(n,k), holds only for n ≥ 2 and says so |
 | Stereometry, `Image10` | the sphere, stretched from 182 × 185 to a 129 × 185 frame, looked like an egg; now round in its frame, with the centre O marked |
 | Stereometry, `Image4` | the letter O stood away from the foot of the height; now beside it, with a dot at the foot |
+| Stereometry, `Image1`, `Image2` and `Image3` | the text names the plane α, the drawings did not; each now labels its plane α, and its description says so |
 """
 
 
