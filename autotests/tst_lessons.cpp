@@ -343,9 +343,13 @@ QStringList Sampling(const QByteArray& jpeg)
 }
 
 // A stored line with each formula ($…$ or $$…$$) replaced by the linear form
-// in the <desc> of its rendering, which is named by a hash of its source.
+// in the <desc> of its rendering, which is named by a hash of its source; a
+// figure's line by its description.
 QString WithLinearFormulas(const QString& line)
 {
+    static const QRegularExpression figure(QStringLiteral("^\\[\\[figure [a-z0-9-]+: (.*)\\]\\]$"));
+    if (const QRegularExpressionMatch match = figure.match(line); match.hasMatch())
+        return QStringLiteral("Фигура: ") + match.captured(1);
     static const QRegularExpression formula(QStringLiteral("\\$\\$[^$]+\\$\\$|\\$[^$]+\\$"));
     QString shown;
     qsizetype at = 0;

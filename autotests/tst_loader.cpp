@@ -117,6 +117,14 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
         << window(
                R"({"name": "Memo3", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "open-dollar.txt"})")
         << QStringList{"Test: Memo3", "a dollar sign opens no formula"};
+    QTest::newRow("figure without its rendering")
+        << window(
+               R"({"name": "Memo4", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "unrendered-figure.txt"})")
+        << QStringList{"Test: Memo4", "the figure nowhere has no rendering figures/nowhere.png"};
+    QTest::newRow("figure line that names no figure")
+        << window(
+               R"({"name": "Memo5", "kind": "TMemo", "left": 0, "top": 0, "width": 9, "height": 9, "lines": "figure-line.txt"})")
+        << QStringList{"Test: Memo5", "line 2 is not a figure of the form [[figure NAME: What it shows.]]"};
     QTest::newRow("question with a formula without its rendering")
         << window(
                R"({"name": "Group2", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "$(1 + 2a)^9$", "items": ["$a$"]})")

@@ -1,7 +1,9 @@
 // Formulas as the pupil sees, copies and hears them: typeset in every pane,
 // read out in their linear form, and kept whole while the pupil types.
 #include "ProgramFixture.h"
+#include "platform/Figure.h"
 #include "platform/Formula.h"
+#include "platform/Zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,6 +79,8 @@ class Typeset : public QObject {
     void everyLineFitsAndNoneStartsWithAComma();
     void theRenderingsAreCrispAtEveryScale();
     void typingAroundAFormulaKeepsItWhole();
+    void figuresStandAloneAndGrowWithTheText();
+    void everyFigureIsShownAndDecodes();
 };
 
 void Typeset::everyRenderingParsesAndHasASize()
@@ -290,3 +294,103 @@ void Typeset::typingAroundAFormulaKeepsItWhole()
 PROGRAM_TEST_MAIN(Typeset)
 
 #include "tst_typeset.moc"
+
+namespace {
+
+// Where a pane shows a line, in its view, once scrolled to it.
+QRect LineInView(QPlainTextEdit* editor, const QTextBlock& block)
+{
+    QTextCursor cursor(block);
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+    QApplication::processEvents();
+    const QTextLine line = block.layout()->lineAt(0);
+    const QRect caret = editor->cursorRect(cursor);
+    return QRect(caret.left(), caret.top(), qCeil(line.naturalTextWidth()), qCeil(line.height()));
+}
+
+// The share of a stretch of the view that is ink, not paper.
+qreal InkIn(QPlainTextEdit* editor, const QRect& rect)
+{
+    const QImage image = editor->viewport()->grab(rect).toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 160;
+    return qreal(ink) / qMax(1, image.width() * image.height());
+}
+
+} // namespace
+
+// A figure stands on a line of its own where its caption was: read out by its
+// description, drawn where it stands, and as much larger beside zoomed text
+// as the text is.
+void Typeset::figuresStandAloneAndGrowWithTheText()
+{
+    int figures = 0;
+    for (TMemo* pane : EveryPane()) {
+        const QStringList lines = LinesOf(pane).split('\n');
+        QPlainTextEdit* editor = pane->Editor();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(QStringLiteral("Фигура: ")))
+                continue;
+            ++figures;
+            const QString where = Where(pane) + QStringLiteral(": ") + lines[i];
+            QVERIFY2(lines[i].endsWith('.') && lines[i].size() > 20, qPrintable(where));
+            const QTextBlock block = editor->document()->findBlockByNumber(i);
+            QCOMPARE(block.text(), QString(QChar::ObjectReplacementCharacter));
+            QWidget* window = pane->Widget()->window();
+            window->show();
+            pane->SetVisible(true);
+            const QRect normal = LineInView(editor, block);
+            QVERIFY2(normal.height() > 4 * QFontMetrics(editor->font()).height(), qPrintable(where));
+            const qreal ink = InkIn(editor, normal);
+            QVERIFY2(ink > 0.01 && ink < 0.5, qPrintable(where + QStringLiteral(": ink %1").arg(ink)));
+            Zoom::Program().SetPercent(200);
+            QApplication::processEvents();
+            const QRect zoomed = LineInView(editor, block);
+            Zoom::Program().Reset();
+            QApplication::processEvents();
+            QVERIFY2(qAbs(zoomed.width() - 2.0 * normal.width()) < 0.1 * normal.width() &&
+                         qAbs(zoomed.height() - 2.0 * normal.height()) < 0.1 * normal.height(),
+                     qPrintable(where + QStringLiteral(": %1x%2 at 100 %, %3x%4 at 200 %")
+                                            .arg(normal.width())
+                                            .arg(normal.height())
+                                            .arg(zoomed.width())
+                                            .arg(zoomed.height())));
+            pane->SetVisible(false);
+            window->hide();
+        }
+    }
+    QVERIFY2(figures >= 5, qPrintable(QString::number(figures)));
+}
+
+// Every figure rendering decodes, is drawn at a quarter of its size beside
+// the panes' normal font, and is shown by a lesson of its window: none left
+// behind when a figure is dropped.
+void Typeset::everyFigureIsShownAndDecodes()
+{
+    QFont normal(QStringLiteral("Liberation Sans"));
+    normal.setPixelSize(11);
+    int renderings = 0;
+    for (QDirIterator it(QStringLiteral(":/content"), {QStringLiteral("*.png")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext(); ++renderings) {
+        const QString path = it.next();
+        QVERIFY2(path.contains(QLatin1String("/figures/")), qPrintable(path));
+        const QString name = QFileInfo(path).completeBaseName();
+        const QString folder = QFileInfo(path).path().chopped(int(QStringLiteral("/figures").size()));
+        const auto figure = FindFigure(folder, name, QStringLiteral("Проба."));
+        QVERIFY2(figure && figure->Renders(), qPrintable(path));
+        const InlineObject::Size size = figure->SizeBeside(normal, 0);
+        QCOMPARE(size.width, QImage(path).width() / 4.0);
+        QString lessons;
+        for (QDirIterator text(folder, {QStringLiteral("*.txt")}, QDir::Files); text.hasNext();) {
+            QFile file(text.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            lessons += QString::fromUtf8(file.readAll());
+        }
+        QVERIFY2(lessons.contains(QStringLiteral("[[figure %1: ").arg(name)), qPrintable(path + ": shown nowhere"));
+    }
+    QVERIFY2(renderings >= 5, qPrintable(QString::number(renderings)));
+}

@@ -1,9 +1,11 @@
 #include "FormBuilder.h"
 
+#include "Figure.h"
 #include "FormWindow.h"
 #include "Formula.h"
 #include "Jpeg.h"
 #include "Look.h"
+#include "PaneText.h"
 #include "PlainText.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -15,6 +17,7 @@
 #include "TRadioGroup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -230,15 +233,40 @@ std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString&
     if (!pieces)
         Fail(control, "a dollar sign opens no formula or a formula is left open");
     std::vector<std::shared_ptr<const Formula>> formulas;
-    for (const TextPiece& piece : *pieces) {
-        if (!piece.isFormula)
-            continue;
-        std::shared_ptr<const Formula> formula = FindFormula(root_, piece.text);
-        if (!formula)
-            Fail(control, "the formula " + S(piece.text) + " has no rendering (scripts/render-formulas.sh makes it)");
-        formulas.push_back(std::move(formula));
-    }
+    for (const TextPiece& piece : *pieces)
+        if (piece.isFormula)
+            formulas.push_back(RenderedFormula(piece.text, control));
     return formulas;
+}
+
+std::shared_ptr<const Formula> FormBuilder::RenderedFormula(const QString& source, const std::string& control) const
+{
+    std::shared_ptr<const Formula> formula = FindFormula(root_, source);
+    if (!formula)
+        Fail(control, "the formula " + S(source) + " has no rendering (scripts/render-formulas.sh makes it)");
+    return formula;
+}
+
+std::vector<std::shared_ptr<const InlineObject>> FormBuilder::PaneObjects(const QString& text, const std::string& path,
+                                                                          const std::string& control) const
+{
+    const PaneText split = SplitPaneText(text);
+    if (!split.error.isEmpty())
+        Fail(control, S(split.error));
+    const QString folder = root_ + QLatin1Char('/') + QFileInfo(Q(path)).path();
+    std::vector<std::shared_ptr<const InlineObject>> objects;
+    for (const PanePiece& piece : split.pieces) {
+        if (piece.kind == PanePiece::Kind::Formula) {
+            objects.push_back(RenderedFormula(piece.text, control));
+        } else if (piece.kind == PanePiece::Kind::Figure) {
+            std::shared_ptr<const Figure> figure = FindFigure(folder, piece.name, piece.description);
+            if (!figure)
+                Fail(control, "the figure " + S(piece.name) + " has no rendering figures/" + S(piece.name) +
+                                  ".png (scripts/render-pictures.sh makes it)");
+            objects.push_back(std::move(figure));
+        }
+    }
+    return objects;
 }
 
 std::string FormBuilder::Shown(const std::string& text, const std::string& control) const
@@ -363,9 +391,10 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         made = std::move(group);
     } else if (kind == "TMemo") {
         const TScrollStyle scrollBars = ScrollStyleOf(fields.TextOr("scrollBars", "ssNone"), where);
-        QByteArray text = File(fields.Text("lines"), name, "text");
-        std::vector<std::shared_ptr<const Formula>> formulas = Formulas(QString::fromUtf8(text), name);
-        made = std::make_unique<TMemo>(name, form, std::move(text), std::move(formulas), scrollBars);
+        const std::string path = fields.Text("lines");
+        QByteArray text = File(path, name, "text");
+        std::vector<std::shared_ptr<const InlineObject>> objects = PaneObjects(QString::fromUtf8(text), path, name);
+        made = std::make_unique<TMemo>(name, form, std::move(text), std::move(objects), scrollBars);
     } else if (kind == "TLabel") {
         made = std::make_unique<TLabel>(name, form, Shown(fields.Text("caption"), name));
     } else if (kind == "TEdit") {

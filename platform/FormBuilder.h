@@ -9,6 +9,7 @@
 #include <vector>
 
 class Formula;
+class InlineObject;
 class TForm;
 class TObject;
 class QByteArray;
@@ -36,6 +37,11 @@ class FormBuilder {
     QByteArray File(const std::string& path, const std::string& control, const char* what) const;
     // The rendering of every formula in a text, in order.
     std::vector<std::shared_ptr<const Formula>> Formulas(const QString& text, const std::string& control) const;
+    std::shared_ptr<const Formula> RenderedFormula(const QString& source, const std::string& control) const;
+    // The rendering of every formula and figure in a pane's text stored at
+    // path, in order; a figure's is beside the text, in its figures/ folder.
+    std::vector<std::shared_ptr<const InlineObject>> PaneObjects(const QString& text, const std::string& path,
+                                                                 const std::string& control) const;
     // A text as a widget shows it: each formula in its linear form.
     std::string Shown(const std::string& text, const std::string& control) const;
     std::vector<std::string> Shown(std::vector<std::string> texts, const std::string& control) const;

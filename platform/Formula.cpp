@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
@@ -15,6 +16,9 @@ Formula::Formula(QString source, QString path) : source_(std::move(source)), pat
 Formula::~Formula() = default;
 
 namespace {
+
+// The height of a lower-case x in the ems of the formulas' face.
+constexpr qreal kFormulaXHeight = 0.442;
 
 QString XmlUnescaped(QString text)
 {
@@ -66,6 +70,12 @@ qreal Formula::Descent() const
 {
     Read();
     return viewBox_.bottom() / 1000;
+}
+
+InlineObject::Size Formula::SizeBeside(const QFont& font, qreal) const
+{
+    const qreal em = QFontMetricsF(font).xHeight() / kFormulaXHeight;
+    return {Width() * em, Ascent() * em, Descent() * em};
 }
 
 QSvgRenderer* Formula::Renderer() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InlineObject.h"
+
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
@@ -15,13 +17,13 @@ class QSvgRenderer;
 // display style), the SVG it was rendered to, and its linear Unicode form,
 // which copying and screen readers get. The rendering is read when the
 // formula is first drawn or read out, not when it is found.
-class Formula {
+class Formula : public InlineObject {
   public:
     Formula(QString source, QString path);
     ~Formula();
 
     const QString& Source() const { return source_; }
-    const QString& Linear() const;
+    const QString& Linear() const override;
 
     // Sizes in ems of the formula's own font: the width, and how far it
     // reaches above and below the baseline.
@@ -29,11 +31,13 @@ class Formula {
     qreal Ascent() const;
     qreal Descent() const;
 
+    // Its em beside text is sized so that its x stands as high as the text's.
+    Size SizeBeside(const QFont& font, qreal lineWidth) const override;
     // Draws the formula to fill rect, as vectors: crisp at any scale.
-    void Draw(QPainter* painter, const QRectF& rect) const;
+    void Draw(QPainter* painter, const QRectF& rect) const override;
     // False where the SVG lacks its view box or linear form, does not parse
     // or has no size.
-    bool Renders() const;
+    bool Renders() const override;
 
   private:
     void Read() const;

@@ -11,84 +11,84 @@
 
 namespace {
 
-constexpr int kFormulaObject = QTextFormat::UserObject + 1;
-constexpr int kFormulaProperty = QTextFormat::UserProperty + 1;
-
-// The height of a lower-case x in the ems of the formulas' face: a formula's
-// em is sized so that its x stands as high as the text's.
-constexpr qreal kFormulaXHeight = 0.442;
+constexpr int kInlineObject = QTextFormat::UserObject + 1;
+constexpr int kObjectProperty = QTextFormat::UserProperty + 1;
 constexpr int kTrailingProperty = QTextFormat::UserProperty + 2;
 
 // Punctuation that closes on a formula goes with it: a line may break after an
 // object, and must not break between a formula and its comma.
 const QString kClosingPunctuation = QStringLiteral(",.;:!?)]»");
 
-std::shared_ptr<const Formula> FormulaOf(const QTextFormat& format)
+std::shared_ptr<const InlineObject> ObjectOf(const QTextFormat& format)
 {
-    if (format.objectType() != kFormulaObject)
+    if (format.objectType() != kInlineObject)
         return nullptr;
-    return format.property(kFormulaProperty).value<std::shared_ptr<const Formula>>();
+    return format.property(kObjectProperty).value<std::shared_ptr<const InlineObject>>();
 }
 
 } // namespace
 
 FormulaLayout::FormulaLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
+void FormulaLayout::SetPaneWidth(qreal width)
+{
+    lineWidth_ = std::max<qreal>(1, width - 2 * document()->documentMargin() - cursorWidth());
+}
+
 void FormulaLayout::resizeInlineObject(QTextInlineObject item, int, const QTextFormat& format)
 {
-    const std::shared_ptr<const Formula> formula = FormulaOf(format);
-    if (!formula)
+    const std::shared_ptr<const InlineObject> object = ObjectOf(format);
+    if (!object)
         return;
     const QFontMetricsF text(document()->defaultFont());
-    const qreal em = text.xHeight() / kFormulaXHeight;
+    const InlineObject::Size size = object->SizeBeside(document()->defaultFont(), lineWidth_);
     const QString trailing = format.stringProperty(kTrailingProperty);
-    item.setWidth(formula->Width() * em + text.horizontalAdvance(trailing));
-    item.setAscent(std::max(formula->Ascent() * em, trailing.isEmpty() ? 0 : text.ascent()));
-    item.setDescent(std::max(formula->Descent() * em, trailing.isEmpty() ? 0 : text.descent()));
+    item.setWidth(size.width + text.horizontalAdvance(trailing));
+    item.setAscent(std::max(size.ascent, trailing.isEmpty() ? 0 : text.ascent()));
+    item.setDescent(std::max(size.descent, trailing.isEmpty() ? 0 : text.descent()));
 }
 
 void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int,
                                      const QTextFormat& format)
 {
-    const std::shared_ptr<const Formula> formula = FormulaOf(format);
-    if (!formula)
+    const std::shared_ptr<const InlineObject> object = ObjectOf(format);
+    if (!object)
         return;
     const QFont font = document()->defaultFont();
-    const qreal em = QFontMetricsF(font).xHeight() / kFormulaXHeight;
+    const InlineObject::Size size = object->SizeBeside(font, lineWidth_);
     const qreal baseline = rect.top() + item.ascent();
-    const QRectF box(rect.left(), baseline - formula->Ascent() * em, formula->Width() * em,
-                     (formula->Ascent() + formula->Descent()) * em);
-    formula->Draw(painter, box);
+    const QRectF box(rect.left(), baseline - size.ascent, size.width, size.ascent + size.descent);
+    object->Draw(painter, box);
     if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty()) {
         painter->setFont(font);
         painter->drawText(QPointF(box.right(), baseline), trailing);
     }
 }
 
-void FillWithFormulas(QTextDocument* document, const std::vector<TextPiece>& pieces,
-                      const std::vector<std::shared_ptr<const Formula>>& formulas)
+void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
+                     const std::vector<std::shared_ptr<const InlineObject>>& objects)
 {
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
-    auto next = formulas.begin();
-    QString carried; // the start of a text piece taken into the formula before it
+    auto next = objects.begin();
+    QString carried; // the start of a text piece taken into the object before it
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const TextPiece& piece = pieces[i];
-        if (!piece.isFormula) {
+        const PanePiece& piece = pieces[i];
+        if (piece.kind == PanePiece::Kind::Text) {
             cursor.insertText(piece.text.mid(carried.size()), QTextCharFormat());
             carried.clear();
             continue;
         }
         carried.clear();
-        if (i + 1 < pieces.size() && !pieces[i + 1].isFormula)
+        if (i + 1 < pieces.size() && pieces[i + 1].kind == PanePiece::Kind::Text)
             for (QChar c : pieces[i + 1].text) {
                 if (!kClosingPunctuation.contains(c))
                     break;
                 carried += c;
             }
         QTextCharFormat object;
-        object.setObjectType(kFormulaObject);
-        object.setProperty(kFormulaProperty, QVariant::fromValue(*next++));
+        object.setObjectType(kInlineObject);
+        object.setProperty(kObjectProperty, QVariant::fromValue(*next++));
         object.setProperty(kTrailingProperty, carried);
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
@@ -105,11 +105,11 @@ LinearText::LinearText(const QTextDocument* document)
         }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment piece = fragment.fragment();
-            const std::shared_ptr<const Formula> formula = FormulaOf(piece.charFormat());
+            const std::shared_ptr<const InlineObject> object = ObjectOf(piece.charFormat());
             for (const QChar character : piece.text()) {
                 starts_.push_back(text_.size());
-                if (formula && character == QChar::ObjectReplacementCharacter)
-                    text_ += formula->Linear() + piece.charFormat().stringProperty(kTrailingProperty);
+                if (object && character == QChar::ObjectReplacementCharacter)
+                    text_ += object->Linear() + piece.charFormat().stringProperty(kTrailingProperty);
                 else
                     text_ += character;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Formula.h"
+#include "InlineObject.h"
+#include "PaneText.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QString>
@@ -10,25 +11,32 @@
 
 class QTextDocument;
 
-// A plain-text pane's document with formulas in its text: each formula is one
-// object character, drawn from its SVG on the text's baseline at the size of
-// the document's font, so it scales and stays crisp with it.
+// A plain-text pane's document with formulas and figures in its text: each is
+// one object character, drawn on the text's baseline at the size of the
+// document's font, so it scales and stays crisp with it.
 class FormulaLayout : public QPlainTextDocumentLayout {
   public:
     explicit FormulaLayout(QTextDocument* document);
+
+    // The width of the pane's view, which limits an object's: a figure wider
+    // than a line is drawn smaller. Set it before the pane lays out anew.
+    void SetPaneWidth(qreal width);
 
   protected:
     void resizeInlineObject(QTextInlineObject item, int position, const QTextFormat& format) override;
     void drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int position,
                           const QTextFormat& format) override;
+
+  private:
+    qreal lineWidth_ = 0; // none until the pane has a width
 };
 
-// Fills an empty document: the text pieces, each formula piece taken in turn
-// from formulas.
-void FillWithFormulas(QTextDocument* document, const std::vector<TextPiece>& pieces,
-                      const std::vector<std::shared_ptr<const Formula>>& formulas);
+// Fills an empty document: the text pieces, each formula or figure taken in
+// turn from objects.
+void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
+                     const std::vector<std::shared_ptr<const InlineObject>>& objects);
 
-// The document's text with every formula in its linear form, and where each
+// The document's text with every object in its linear form, and where each
 // position of the document falls in it.
 class LinearText {
   public:
@@ -37,7 +45,7 @@ class LinearText {
     const QString& Text() const { return text_; }
     // The offset in Text() where the document's position starts.
     int FromDocument(int position) const;
-    // The document position that holds Text()'s offset (a formula's, for any
+    // The document position that holds Text()'s offset (an object's, for any
     // offset inside its linear form).
     int ToDocument(int offset) const;
     // The stretch of the document from one position to another.

@@ -93,6 +93,9 @@ class MemoWidget : public QPlainTextEdit {
 
     void resizeEvent(QResizeEvent* event) override
     {
+        // The view has its new size already; the text is laid out anew for it.
+        if (auto* layout = dynamic_cast<FormulaLayout*>(document()->documentLayout()))
+            layout->SetPaneWidth(viewport()->width());
         QPlainTextEdit::resizeEvent(event);
         LayOutEveryParagraph();
     }
@@ -117,9 +120,9 @@ void ApplyScrollBars(QPlainTextEdit* edit, TScrollStyle style)
 
 } // namespace
 
-TMemo::TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const Formula>> formulas,
+TMemo::TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const InlineObject>> objects,
              TScrollStyle scrollBars)
-    : TControl(std::move(name), form), text_(std::move(text)), formulas_(std::move(formulas)), scrollBars_(scrollBars)
+    : TControl(std::move(name), form), text_(std::move(text)), objects_(std::move(objects)), scrollBars_(scrollBars)
 {
 }
 
@@ -137,15 +140,15 @@ QWidget* TMemo::CreateWidget(QWidget* parent)
     auto* document = new QTextDocument(edit);
     document->setDocumentLayout(new FormulaLayout(document));
     document->setDefaultFont(edit->font());
-    // The loader has checked that every formula is whole and rendered.
-    FillWithFormulas(document, *SplitAtFormulas(text), formulas_);
+    // The loader has checked that every formula and figure is whole and rendered.
+    FillWithObjects(document, SplitPaneText(text).pieces, objects_);
     edit->setDocument(document);
     QObject::connect(document, &QTextDocument::contentsChanged, edit, [edit] { edit->LayOutEveryParagraph(); });
     // A screen reader names the pane by its heading.
     const LinearText shown(document);
     edit->setAccessibleName(shown.Text().section(QLatin1Char('\n'), 0, 0).trimmed());
     text_.clear();
-    formulas_.clear();
+    objects_.clear();
     ApplyScrollBars(edit, scrollBars_);
     return edit;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Formula.h"
+#include "InlineObject.h"
 #include "TControl.h"
 
 #include <QByteArray>
@@ -12,14 +12,14 @@ class QPlainTextEdit;
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line text pane: wraps at word boundaries, keeps tabs and trailing
-// blanks, and stays editable. Formulas in its text are typeset; its lines, what
-// is copied from it and what a screen reader reads give each formula in its
-// linear form.
+// blanks, and stays editable. Formulas in its text are typeset and figures
+// drawn; its lines, what is copied from it and what a screen reader reads give
+// each formula in its linear form and each figure's description.
 class TMemo : public TControl {
   public:
-    // text: the stored lines, UTF-8, each ended by a line feed; formulas: the
-    // rendering of each formula in it, in order.
-    TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const Formula>> formulas,
+    // text: the stored lines, UTF-8, each ended by a line feed; objects: the
+    // rendering of each formula and figure in it, in order.
+    TMemo(std::string name, TForm* form, QByteArray text, std::vector<std::shared_ptr<const InlineObject>> objects,
           TScrollStyle scrollBars);
 
     std::vector<std::string> Lines() const;
@@ -38,6 +38,6 @@ class TMemo : public TControl {
   private:
     // The definition, until the widget exists.
     QByteArray text_;
-    std::vector<std::shared_ptr<const Formula>> formulas_;
+    std::vector<std::shared_ptr<const InlineObject>> objects_;
     TScrollStyle scrollBars_;
 };
