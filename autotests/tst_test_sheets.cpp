@@ -50,7 +50,7 @@ const std::vector<Question> kQuestions = {
      1,
      "Всяка страна на квадрат с лице 36 см² е разделена на три равни части. От квадрата са изрязани защрихованите "
      "части. Лицето на останалата част е:",
-     {"20", "16", "8", "28"}},
+     {"20 см²", "16 см²", "8 см²", "28 см²"}},
     {"geometry",
      2,
      "Лицето на ромб с диагонали 5 см и 8 см е:",
@@ -63,7 +63,7 @@ const std::vector<Question> kQuestions = {
      {"80° ", "     70°", "      60°  ", "    50°  "}},
     {"geometry",
      5,
-     "На чертежа ABCD е успоредник, като AB=BM=MC. Мярката на ъгъл AMD е:",
+     "На чертежа ABCD е успоредник, като AB = BM = MC. Мярката на ъгъл AMD е:",
      {"90°  ", "    60°  ", "    120°     ", " 100°"}},
     {"geometry",
      6,
@@ -72,11 +72,12 @@ const std::vector<Question> kQuestions = {
      {"7 см  ", "    3,5 см ", "     14 см    ", "  10,5 см     "}},
     {"geometry",
      7,
-     "В триъгълника ABC височината CH има дължина 1,5 см, ъгъл ACB=90° и ъгъл ABC = 75°. Хипотенузата AB има дължина:",
+     "В триъгълника ABC височината CH има дължина 1,5 см, ъгъл ACB = 90° и ъгъл ABC = 75°. Хипотенузата AB има "
+     "дължина:",
      {"3 см ", "4,5 см   ", "   6 см    ", "  9 см  "}},
     {"geometry",
      8,
-     "На чертежа ABCD е квадрат и MB = CN, ъгъл NBC=35°. Мярката на ъгъл AMB е:",
+     "На чертежа ABCD е квадрат и MB = CN, ъгъл NBC = 35°. Мярката на ъгъл AMB е:",
      {"55°   ", "   60° ", "     65° ", "     70°     "}},
 };
 
@@ -84,8 +85,8 @@ const std::vector<Question> kQuestions = {
 const std::vector<std::string> kAlgebraSolutions = {
     "98,700  ", "8 и 1/10 ",   "    54071 ",   "3 и 9/20", "      36", "1 + 6a + 12a² + 8a³",
     "−1 ",      "     560 км", "     80 лв. ", "    x²"};
-const std::vector<std::string> kGeometrySolutions = {"28",    "     20 см²  ",  "     80°    ", "      60°  ",
-                                                     "90°  ", "  10,5 см     ", "   6 см    ",  "55°   "};
+const std::vector<std::string> kGeometrySolutions = {"28 см²", "     20 см²  ",  "     80°    ", "      60°  ",
+                                                     "90°  ",  "  10,5 см     ", "   6 см    ",  "55°   "};
 
 TForm* TestWindow(const std::string& test) { return test == "algebra" ? static_cast<TForm*>(Form7) : Form8; }
 
@@ -147,6 +148,9 @@ int CaptionInkRight(TRadioGroup* group)
     return label.left() + box->fontMetrics().boundingRect(style.text).right();
 }
 
+// The distance from a row to a band of rows, 0 inside it.
+int DistanceToBand(int y, const QRect& band) { return std::max({0, band.top() - y, y - band.bottom()}); }
+
 } // namespace
 
 class TestSheets : public QObject {
@@ -157,6 +161,7 @@ class TestSheets : public QObject {
     void layoutAndTabOrder_data();
     void layoutAndTabOrder();
     void picturesDecodeAtTheirStoredSize();
+    void everyPictureStandsBesideItsOwnQuestion();
     void questionsStartUnansweredAndAChoiceReplacesTheLast();
     void clearTouchesOnlyItsOwnTest();
     void choicesSurviveEveryWayOfClosingAndReopening();
@@ -193,7 +198,7 @@ void TestSheets::layoutAndTabOrder_data()
                                                           {16, 256, 577, 33}, {16, 296, 617, 33}, {16, 336, 705, 49},
                                                           {8, 400, 505, 33}};
     QTest::newRow("geometry") << "geometry" << QList<QRect>{{16, 16, 793, 33}, {16, 56, 505, 33},  {16, 96, 505, 33},
-                                                            {8, 176, 769, 33}, {16, 264, 505, 33}, {8, 336, 857, 33},
+                                                            {8, 176, 769, 33}, {16, 244, 505, 33}, {8, 308, 857, 33},
                                                             {8, 416, 641, 33}, {32, 496, 425, 33}};
 }
 
@@ -238,8 +243,8 @@ void TestSheets::picturesDecodeAtTheirStoredSize()
     const std::vector<QSize> sizes = {{107, 100}, {93, 127}, {98, 154}, {122, 113}, {139, 63}, {145, 85}, {163, 149}};
     const std::vector<TImage*> images = {Form8->Image1, Form8->Image2, Form8->Image3, Form8->Image4,
                                          Form8->Image5, Form8->Image6, Form8->Image7};
-    const std::vector<QRect> frames = {{704, 56, 89, 65},    {528, 56, 153, 129},  {528, 216, 153, 113},
-                                       {776, 192, 105, 105}, {776, 376, 105, 105}, {664, 376, 105, 105},
+    const std::vector<QRect> frames = {{814, 2, 64, 62},    {528, 56, 153, 129}, {780, 140, 90, 104},
+                                       {528, 215, 105, 90}, {725, 344, 140, 56}, {653, 403, 130, 58},
                                        {544, 456, 105, 105}};
     for (size_t i = 0; i < images.size(); ++i) {
         QCOMPARE(images[i]->Picture().size(), sizes[i]);
@@ -248,7 +253,40 @@ void TestSheets::picturesDecodeAtTheirStoredSize()
     }
     // Where a picture and an option group overlap, the group is on top.
     QCOMPARE(Form8->Client()->childAt(600, 180), Form8->RadioGroup4->Widget());
-    QCOMPARE(Form8->Client()->childAt(776, 200), Form8->RadioGroup4->Widget());
+}
+
+void TestSheets::everyPictureStandsBesideItsOwnQuestion()
+{
+    // Each picture with the number of the question it illustrates.
+    const std::vector<std::pair<TImage*, int>> pictures = {{Form8->Image1, 1}, {Form8->Image2, 3}, {Form8->Image3, 4},
+                                                           {Form8->Image4, 5}, {Form8->Image5, 6}, {Form8->Image6, 7},
+                                                           {Form8->Image7, 8}};
+    std::vector<QRect> boxes;
+    for (TRadioGroup* question : Questions(Form8))
+        boxes.emplace_back(question->Left(), question->Top(), question->Width(), question->Height());
+    std::vector<QRect> frames;
+    for (const auto& [picture, number] : pictures) {
+        const QRect frame(picture->Left(), picture->Top(), picture->Width(), picture->Height());
+        const QRect own = boxes[size_t(number - 1)];
+        const QByteArray which = QByteArray::fromStdString(picture->Name());
+        // To the right of its question, or below it and within its width.
+        QVERIFY2(frame.left() > own.right() || (frame.top() > own.bottom() && frame.right() <= own.right()), which);
+        // Its middle row is nearer its own question's row than any other.
+        const int middle = frame.center().y();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            QVERIFY2(int(i) == number - 1 || DistanceToBand(middle, own) < DistanceToBand(middle, boxes[i]),
+                     which + " is as near question " + QByteArray::number(int(i) + 1));
+        // It covers no question and no other picture; only the blank foot of
+        // the angle picture lies under question 4.
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const QRect covered = frame.intersected(boxes[i]);
+            QVERIFY2(covered.isEmpty() || (picture == Form8->Image2 && i == 3 && covered.height() <= 9),
+                     which + " covers question " + QByteArray::number(int(i) + 1));
+        }
+        for (const QRect& other : frames)
+            QVERIFY2(!frame.intersects(other), which + " covers another picture");
+        frames.push_back(frame);
+    }
 }
 
 void TestSheets::questionsStartUnansweredAndAChoiceReplacesTheLast()

@@ -45,6 +45,9 @@ crimson and blue lines of the trigonometric circle turned a dull maroon. Redrawn
 | Stereometry, `Image10` | the sphere, stretched from 182 × 185 to a 129 × 185 frame, looked like an egg; now round in its frame, with the centre O marked |
 | Stereometry, `Image4` | the letter O stood away from the foot of the height; now beside it, with a dot at the foot |
 | Stereometry, `Image1`, `Image2` and `Image3` | the text names the plane α, the drawings did not; each now labels its plane α, and its description says so |
+| Geometry test, `Image1` (question 1) | the question cuts away the hatched corners, the picture filled them black; now hatched, and moved beside its question in a smaller frame (it stood beside question 2) |
+| Geometry test, `Image3` to `Image6` (questions 4 to 7) | each stood beside another question (4's triangle beside 5, 5's parallelogram beside 4, 6's figure beside 7); now each stands beside or below its own, question 5 and 6 a little higher, and each is redrawn true in its new frame |
+| Geometry window, `Image3` | the adjacent angles a and d shared a colour, which in the next picture means "equal"; now the equal vertical angles share one: a and c red, b and d blue |
 """
 
 
