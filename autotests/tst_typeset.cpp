@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "platform/Figure.h"
 #include "platform/Formula.h"
+#include "platform/FormulaDrawing.h"
 #include "platform/Zoom.h"
 
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTextBlock>
 
 namespace {
@@ -66,6 +66,23 @@ std::vector<Run> LongestDarkRuns(const QImage& image)
     return runs;
 }
 
+// The smallest rectangle holding every dark pixel of a picture.
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QByteArray Svg(const char* viewBox, const char* body)
+{
+    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='") + viewBox +
+           "'><desc>x</desc><g stroke='currentColor' fill='currentColor' stroke-width='0'>" + body + "</g></svg>";
+}
+
 } // namespace
 
 class Typeset : public QObject {
@@ -73,6 +90,10 @@ class Typeset : public QObject {
 
   private slots:
     void everyRenderingParsesAndHasASize();
+    void drawingsPlaceTheirShapes_data();
+    void drawingsPlaceTheirShapes();
+    void drawingsOutsideTheSubsetAreRefused_data();
+    void drawingsOutsideTheSubsetAreRefused();
     void copiedAndAccessibleTextAgreeAndHoldNoTex();
     void theQuadraticFormulaIsStackedAsTypeset();
     void formulasSitOnTheLinesOfTheirText();
@@ -89,9 +110,20 @@ void Typeset::everyRenderingParsesAndHasASize()
     for (QDirIterator it(QStringLiteral(":/content/formulas"), {QStringLiteral("*.svg")}, QDir::Files); it.hasNext();
          ++renderings) {
         const QString path = it.next();
-        QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        QVERIFY2(!renderer.viewBoxF().isEmpty(), qPrintable(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString why;
+        const auto drawing = FormulaDrawing::Parse(file.readAll(), &why);
+        QVERIFY2(drawing, qPrintable(path + ": " + why));
+        QVERIFY2(!drawing->ViewBox().isEmpty(), qPrintable(path));
+        // And it draws something.
+        QImage image(QSize(qCeil(drawing->ViewBox().width() / 50), qCeil(drawing->ViewBox().height() / 50)),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawing->Draw(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), Qt::black);
+        painter.end();
+        QVERIFY2(InkBox(image).isValid(), qPrintable(path));
     }
     QVERIFY2(renderings > 400, qPrintable(QString::number(renderings)));
     // And every formula of every pane has one that draws.
@@ -102,6 +134,114 @@ void Typeset::everyRenderingParsesAndHasASize()
             objects += int(block.text().count(QChar::ObjectReplacementCharacter));
         QVERIFY2(objects > 0, qPrintable(Where(pane)));
     }
+}
+
+// Small drawings of the subset, each drawn into 100 x 100 pixels: where its
+// ink falls, and whether it fills that box.
+void Typeset::drawingsPlaceTheirShapes_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QRect>("ink");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("scaled, then moved")
+        << Svg("0 0 100 100",
+               "<g transform='translate(50,0) scale(0.5)'> <rect x='0' y='0' width='100' height='100'></rect></g>")
+        << QRect(50, 0, 50, 50) << true;
+    QTest::newRow("groups within groups")
+        << Svg("0 0 100 100", "<g transform='translate(10,0)'><g transform='translate(0 20) scale(2,3)'> <rect x='5' "
+                              "y='0' width='10' height='10'></rect></g></g>")
+        << QRect(20, 20, 20, 30) << true;
+    QTest::newRow("upside down, baseline at 0")
+        << Svg("0 -100 100 100", "<g transform='scale(1,-1)'><path d='M0 0H50V50H0Z'></path></g>")
+        << QRect(0, 50, 50, 50) << true;
+    QTest::newRow("lines after a move, no separators to spare")
+        << Svg("0 0 10 10", "<path d='M0 0 10 0 10 10L0 10-0 0Z'></path>") << QRect(0, 0, 100, 100) << true;
+    QTest::newRow("lines across and down from where the pen is")
+        << Svg("0 0 100 100", "<path d='M20 30H60V80H20Z'></path>") << QRect(20, 30, 40, 50) << true;
+    // The second curve bends the other way: its control point mirrors the
+    // first's.
+    QTest::newRow("a curve continued smoothly")
+        << Svg("0 0 100 100", "<path d='M0 50Q25 0 50 50T100 50Z'></path>") << QRect(0, 25, 100, 50) << false;
+    QTest::newRow("a smooth curve after a line has no bend")
+        << Svg("0 0 100 100", "<path d='M0 0H100T100 40V60H0Z'></path>") << QRect(0, 0, 100, 60) << true;
+    // Outlines that run opposite ways still fill where they overlap.
+    QTest::newRow("overlapping shapes") << Svg("0 0 100 100",
+                                               "<path d='M0 0H60V100H0Z'></path><path d='M40 0V100H100V0Z'></path>")
+                                        << QRect(0, 0, 100, 100) << true;
+    QTest::newRow("a hole inside a glyph")
+        << Svg("0 0 100 100", "<path d='M0 0H100V100H0ZM20 20V80H80V20Z'></path>") << QRect(0, 0, 100, 100) << false;
+}
+
+void Typeset::drawingsPlaceTheirShapes()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QRect, ink);
+    QFETCH(bool, solid);
+    QString why;
+    const auto drawing = FormulaDrawing::Parse(svg, &why);
+    QVERIFY2(drawing, qPrintable(why));
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing->Draw(&painter, QRectF(0, 0, 100, 100), Qt::black);
+    painter.end();
+    const QRect box = InkBox(image);
+    QVERIFY2(
+        qAbs(box.left() - ink.left()) <= 1 && qAbs(box.top() - ink.top()) <= 1 &&
+            qAbs(box.right() - ink.right()) <= 1 && qAbs(box.bottom() - ink.bottom()) <= 1,
+        qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    int paper = 0;
+    for (int y = ink.top() + 1; y < ink.bottom(); ++y)
+        for (int x = ink.left() + 1; x < ink.right(); ++x)
+            paper += qGray(image.pixel(x, y)) >= 128;
+    QCOMPARE(paper == 0, solid);
+}
+
+// Anything else is refused with a reason, and never crashes the reading.
+void Typeset::drawingsOutsideTheSubsetAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    const char* square = "0 0 10 10";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not XML") << QByteArray("M0 0H10V10Z");
+    QTest::newRow("cut short") << Svg(square, "<path d='M0 0H10V10Z'></path>").chopped(10);
+    QTest::newRow("another root") << QByteArray("<html xmlns='http://www.w3.org/2000/svg'></html>");
+    QTest::newRow("another namespace") << QByteArray("<svg viewBox='0 0 10 10'></svg>");
+    QTest::newRow("no view box") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'></svg>");
+    QTest::newRow("a view box of three numbers") << Svg("0 0 10", "");
+    QTest::newRow("a view box without a height") << Svg("0 0 10 0", "");
+    QTest::newRow("a view box of words") << Svg("0 0 ten 10", "");
+    QTest::newRow("an unknown element") << Svg(square, "<circle cx='5' cy='5' r='5'></circle>");
+    QTest::newRow("an unknown attribute") << Svg(square, "<path d='M0 0H10V10Z' opacity='0.5'></path>");
+    QTest::newRow("a rotation") << Svg(square, "<g transform='rotate(45)'></g>");
+    QTest::newRow("a transform left open") << Svg(square, "<g transform='translate(1,2'></g>");
+    QTest::newRow("a scale of three numbers") << Svg(square, "<g transform='scale(1,2,3)'></g>");
+    QTest::newRow("a colour of its own") << Svg(square, "<path fill='red' d='M0 0H10V10Z'></path>");
+    QTest::newRow("a stroke") << Svg(square, "<g stroke-width='1'><path d='M0 0H10V10Z'></path></g>");
+    QTest::newRow("path data not starting with a move") << Svg(square, "<path d='L10 10H0Z'></path>");
+    QTest::newRow("a point short of a line") << Svg(square, "<path d='M0 0L10'></path>");
+    QTest::newRow("a cubic curve") << Svg(square, "<path d='M0 0C1 2 3 4 5 6Z'></path>");
+    QTest::newRow("a relative line") << Svg(square, "<path d='M0 0l10 10Z'></path>");
+    QTest::newRow("numbers after closing") << Svg(square, "<path d='M0 0H10V10Z 5 5'></path>");
+    QTest::newRow("a number without digits") << Svg(square, "<path d='M0 0H-.V10Z'></path>");
+    QTest::newRow("an exponent without digits") << Svg(square, "<path d='M0 0H1eV10Z'></path>");
+    QTest::newRow("a number out of range") << Svg(square, "<path d='M0 0H1e999V10Z'></path>");
+    QTest::newRow("no path data") << Svg(square, "<path></path>");
+    QTest::newRow("a rectangle without a width") << Svg(square, "<rect x='0' y='0' height='5'></rect>");
+    QTest::newRow("a rectangle of negative height") << Svg(square, "<rect x='0' y='0' width='5' height='-5'></rect>");
+    QTest::newRow("something inside a path") << Svg(square, "<path d='M0 0H10V10Z'><g></g></path>");
+    QTest::newRow("text in the drawing") << Svg(square, "x = 1");
+    QTest::newRow("a second drawing") << Svg(square, "") + Svg(square, "");
+    QTest::newRow("entities") << QByteArray("<!DOCTYPE svg [<!ENTITY a 'aaaaaaaa'>]>") +
+                                     Svg(square, "").replace("<desc>x", "<desc>&a;");
+}
+
+void Typeset::drawingsOutsideTheSubsetAreRefused()
+{
+    QFETCH(QByteArray, svg);
+    QString why;
+    QVERIFY(!FormulaDrawing::Parse(svg, &why));
+    QVERIFY2(!why.isEmpty(), "a reason");
 }
 
 void Typeset::copiedAndAccessibleTextAgreeAndHoldNoTex()

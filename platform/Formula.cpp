@@ -1,6 +1,7 @@
 #include "Formula.h"
 
 #include "FormBuilder.h"
+#include "FormulaDrawing.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
-#include <QSvgRenderer>
 
 Formula::Formula(QString source, QString path) : source_(std::move(source)), path_(std::move(path)) {}
 
@@ -79,19 +79,27 @@ InlineObject::Size Formula::SizeBeside(const QFont& font, qreal) const
     return {Width() * em, Ascent() * em, Descent() * em};
 }
 
-QSvgRenderer* Formula::Renderer() const
+const FormulaDrawing* Formula::Drawing() const
 {
     Read();
-    if (!renderer_)
-        renderer_ = std::make_unique<QSvgRenderer>(svg_);
-    return renderer_.get();
+    if (!parsed_) {
+        parsed_ = true;
+        drawing_ = FormulaDrawing::Parse(svg_);
+        svg_.clear();
+    }
+    return drawing_ ? &*drawing_ : nullptr;
 }
 
-void Formula::Draw(QPainter* painter, const QRectF& rect) const { Renderer()->render(painter, rect); }
+// The formula is drawn in the colour of the text around it.
+void Formula::Draw(QPainter* painter, const QRectF& rect) const
+{
+    if (const FormulaDrawing* drawing = Drawing())
+        drawing->Draw(painter, rect, painter->pen().color());
+}
 
 bool Formula::Renders() const
 {
-    return !Linear().isEmpty() && !viewBox_.isEmpty() && Renderer()->isValid() && !Renderer()->viewBoxF().isEmpty();
+    return !Linear().isEmpty() && !viewBox_.isEmpty() && Drawing() && Drawing()->ViewBox() == viewBox_;
 }
 
 std::optional<std::vector<TextPiece>> SplitAtFormulas(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormulaDrawing.h"
 #include "InlineObject.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QPainter;
-class QSvgRenderer;
 
 // A typeset formula: its TeX source as it stands in a text ($…$, or $$…$$ in
 // display style), the SVG it was rendered to, and its linear Unicode form,
@@ -41,7 +41,7 @@ class Formula : public InlineObject {
 
   private:
     void Read() const;
-    QSvgRenderer* Renderer() const;
+    const FormulaDrawing* Drawing() const;
 
     QString source_;
     QString path_;
@@ -50,7 +50,8 @@ class Formula : public InlineObject {
     mutable QString linear_;
     // In thousandths of an em, the baseline at y = 0.
     mutable QRectF viewBox_;
-    mutable std::unique_ptr<QSvgRenderer> renderer_;
+    mutable bool parsed_ = false;
+    mutable std::optional<FormulaDrawing> drawing_;
 };
 
 // A stretch of text, or a formula where the text has one.

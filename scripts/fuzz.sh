@@ -14,10 +14,10 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 status=0
-# Definitions up to past the loader's limit of controls; pictures well past
-# the largest seed.
-declare -A longest=([definition]=131072 [jpeg]=16384)
-for fuzzer in definition jpeg; do
+# Definitions up to past the loader's limit of controls; pictures and formula
+# drawings well past their largest seeds.
+declare -A longest=([definition]=131072 [formula]=16384 [jpeg]=16384)
+for fuzzer in definition formula jpeg; do
   corpus=$(mktemp -d)
   cp fuzz/corpus/"$fuzzer"/* "$corpus"/
   dictionary=()

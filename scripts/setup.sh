@@ -3,7 +3,7 @@
 # packages; does nothing when everything is there already.
 #   scripts/setup.sh [run|test|bench|windows]
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation2
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation2
   fonts-dejavu-core qt6-translations-l10n)
 case "${1:-run}" in
 test) packages+=(nodejs xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
