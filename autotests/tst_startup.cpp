@@ -1,6 +1,7 @@
 // Start-up that cannot go on says so in one line and exits non-zero; the
 // windows are drawn in the built-in face, whatever faces the machine has.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +22,9 @@ Outcome Run(const QString& program, const QStringList& arguments, const QProcess
         process.kill();
         return {-1, {}, {QStringLiteral("did not finish")}};
     }
-    QStringList errors = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    // Lines end in \r\n on Windows.
+    static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
+    QStringList errors = QString::fromUtf8(process.readAllStandardError()).split(lineEnd, Qt::SkipEmptyParts);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
             QString::fromUtf8(process.readAllStandardOutput()).trimmed(), errors};
 }

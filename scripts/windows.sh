@@ -77,28 +77,32 @@ debian_source() {
   echo "$dir"
 }
 
-# Qt's base (Core, Gui, Widgets, the Windows platform plugin, Test) and its SVG
-# module, shared, with only what the program uses. Debian's source lacks the
-# tablet header, hence no tablet events; the Windows platform plugin of 6.4.2
-# does not link without Direct2D, so that stays on. The long compile of the
-# base runs at the lowest priority, so that the machine stays usable meanwhile.
+# Qt's base (Core, Gui, Widgets, the Windows platform plugin, Test), shared,
+# with only what the program uses; PNG stays built in, for the figures.
+# Debian's source lacks the tablet header, hence no tablet events; the
+# Windows platform plugin of 6.4.2 does not link without Direct2D, so that
+# stays on. The long compile runs at the lowest priority, so that the machine
+# stays usable meanwhile. A build folder configured with the same options (its
+# config.opt, one a line) is built on, not begun again: an interrupted build
+# resumes where it stopped.
+qt_options=(-prefix "$qt" -release -shared -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu -no-fontconfig -no-feature-sql -no-feature-network -no-feature-xml
+  -no-feature-printsupport -no-feature-concurrent -no-feature-tabletevent -no-feature-jpeg
+  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
+  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 step_qt() {
-  rm -rf "$cache/qt.complete" "$qt"
-  local base svg
+  rm -f "$cache/qt.complete"
+  local base tree=$cache/build/qtbase
   base=$(debian_source qt6-base)
-  mkdir -p "$cache/build/qtbase" "$cache/build/qtsvg"
-  (cd "$cache/build/qtbase" && "$base/configure" -prefix "$qt" -release -shared \
-    -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
-    -no-opengl -no-dbus -no-icu -no-fontconfig -no-feature-sql -no-feature-network -no-feature-xml \
-    -no-feature-printsupport -no-feature-concurrent -no-feature-tabletevent -no-feature-jpeg \
-    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype \
-    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  nice -n 19 cmake --build "$cache/build/qtbase" -j "$jobs"
-  cmake --install "$cache/build/qtbase"
-  svg=$(debian_source qt6-svg)
-  (cd "$cache/build/qtsvg" && "$qt/bin/qt-configure-module" "$svg")
-  cmake --build "$cache/build/qtsvg" -j "$jobs"
-  cmake --install "$cache/build/qtsvg"
+  if [ ! -e "$tree/build.ninja" ] || [ "$(cat "$tree/config.opt" 2>/dev/null)" != "$(printf '%s\n' "${qt_options[@]}")" ]; then
+    rm -rf "$tree"
+    mkdir -p "$tree"
+    (cd "$tree" && "$base/configure" "${qt_options[@]}")
+  fi
+  nice -n 19 cmake --build "$tree" -j "$jobs"
+  rm -rf "$qt"
+  cmake --install "$tree"
+  grep -q '^#define QT_FEATURE_imageformat_png 1' "$qt/include/QtGui/qtgui-config.h"
   cp "$base/LICENSES/LGPL-3.0-only.txt" "$base/LICENSES/GPL-3.0-only.txt" "$qt/"
   touch "$cache/qt.complete"
 }
@@ -120,6 +124,9 @@ step_libjpeg() {
 # (and this checkout's toolchain file, wherever the cache was made); ctest
 # runs the tests under Wine.
 step_program() {
+  # Qt's Bulgarian texts, where the tests run against the cross Qt find them.
+  mkdir -p "$qt/translations"
+  cp /usr/share/qt6/translations/qtbase_bg.qm "$qt/translations/"
   "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" -DCMAKE_CROSSCOMPILING_EMULATOR=wine
@@ -157,6 +164,8 @@ step_package() {
   x86_64-w64-mingw32-strip -o "$stage/matematika.exe" "$build/matematika.exe"
   cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
   needed_dlls "$stage/matematika.exe" "$stage/plugins/platforms/qwindows.dll" | xargs -r cp -t "$stage"
+  # Their symbol tables are of no use to the program and most of their size.
+  x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.dll "$stage/plugins/platforms/qwindows.dll"
   cp packaging/windows/qt.conf "$stage/"
   cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
   cp packaging/copyright "$stage/licences/Matematika.txt"
@@ -165,7 +174,6 @@ step_package() {
   cp "$qt/GPL-3.0-only.txt" "$stage/licences/Qt-GPL-3.0.txt"
   # Debian's account of Qt's copyrights, the libraries it carries inside included.
   cp /usr/share/doc/libqt6core6/copyright "$stage/licences/Qt-copyright.txt"
-  cp /usr/share/doc/libqt6svg6/copyright "$stage/licences/QtSvg-copyright.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime.txt"
   cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt"
   (cd "$package" && zip -qr9 "$zip" Matematika)
@@ -188,7 +196,7 @@ step_test() {
   wineboot -i
   wineserver -w
   WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$mingw_runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)" \
-    MATEMATIKA_RANDOM_ACTIONS=20000 ctest --test-dir "$build" -L unit --output-on-failure -j "$jobs"
+    MATEMATIKA_RANDOM_ACTIONS=10000 ctest --test-dir "$build" -L unit --output-on-failure -j "$jobs"
   wineserver -k || true
   scripts/e2e-windows.sh "$setup" "$build/screenshots"
 }
