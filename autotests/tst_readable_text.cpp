@@ -4,10 +4,12 @@
 // lessons promise, and each mended line where the table of mended lines
 // (data/mended/*.tsv) puts it.
 #include "ProgramFixture.h"
+#include "platform/FormulaDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -17,17 +19,37 @@
 namespace {
 
 // One text the pupil can read, with the widget that shows it and where it
-// stands, for the messages.
+// stands, for the messages, and what of it is drawn as text in the font: a
+// pane's line without its typeset formulas and figures, whose linear forms
+// only copying and screen readers get; a widget's text whole.
 struct Shown {
     QString where;
     QString text;
     QFont font;
+    QString drawn;
 };
+
+// A widget's text, drawn whole.
+Shown Whole(const QString& where, const std::string& text, const QFont& font)
+{
+    const QString shown = QString::fromStdString(text);
+    return {where, shown, font, shown};
+}
 
 void AddLines(std::vector<Shown>& all, const QString& where, const std::vector<std::string>& lines, const QFont& font)
 {
     for (size_t i = 0; i < lines.size(); ++i)
-        all.push_back({QStringLiteral("%1 line %2").arg(where).arg(i + 1), QString::fromStdString(lines[i]), font});
+        all.push_back(Whole(QStringLiteral("%1 line %2").arg(where).arg(i + 1), lines[i], font));
+}
+
+void AddPaneLines(std::vector<Shown>& all, const QString& where, TMemo* memo)
+{
+    const std::vector<std::string> lines = memo->Lines();
+    const QStringList drawn = DrawnText(memo->Editor()->document()).split(QLatin1Char('\n'));
+    QCOMPARE(size_t(drawn.size()), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        all.push_back({QStringLiteral("%1 line %2").arg(where).arg(i + 1), QString::fromStdString(lines[i]),
+                       memo->Widget()->font(), drawn[qsizetype(i)]});
 }
 
 std::vector<Shown> EveryShownText()
@@ -37,20 +59,20 @@ std::vector<Shown> EveryShownText()
         TForm* form = Application->Forms(i);
         const QString window = QString::fromStdString(form->Name());
         const QFont font = form->Window()->font();
-        all.push_back({window + " caption", QString::fromStdString(form->Caption()), font});
+        all.push_back(Whole(window + " caption", form->Caption(), font));
         for (TObject* component : form->Components()) {
             const QString where = window + ' ' + QString::fromStdString(component->Name());
             if (auto* memo = dynamic_cast<TMemo*>(component))
-                AddLines(all, where, memo->Lines(), memo->Widget()->font());
+                AddPaneLines(all, where, memo);
             else if (auto* group = dynamic_cast<TRadioGroup*>(component)) {
-                all.push_back({where + " caption", QString::fromStdString(group->Caption()), group->Widget()->font()});
+                all.push_back(Whole(where + " caption", group->Caption(), group->Widget()->font()));
                 AddLines(all, where + " option", group->Items(), group->Widget()->font());
             } else if (auto* label = dynamic_cast<TLabel*>(component))
-                all.push_back({where, QString::fromStdString(label->Caption()), label->Widget()->font()});
+                all.push_back(Whole(where, label->Caption(), label->Widget()->font()));
             else if (auto* button = dynamic_cast<TButton*>(component))
-                all.push_back({where, QString::fromStdString(button->Caption()), button->Widget()->font()});
+                all.push_back(Whole(where, button->Caption(), button->Widget()->font()));
             else if (auto* item = dynamic_cast<TMenuItem*>(component))
-                all.push_back({where, QString::fromStdString(item->Caption()), font});
+                all.push_back(Whole(where, item->Caption(), font));
         }
     }
     return all;
@@ -265,7 +287,7 @@ void ReadableText::everyCharacterHasAGlyph()
     for (const Shown& shown : EveryShownText()) {
         for (QChar c : shown.text)
             signs += c.unicode() > 0x2000 || c.script() == QChar::Script_Greek;
-        if (const QString missing = MissingGlyphs(shown.text, shown.font); !missing.isEmpty())
+        if (const QString missing = MissingGlyphs(shown.drawn, shown.font); !missing.isEmpty())
             faults << shown.where + ": " + missing;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "platform/Figure.h"
 #include "platform/Formula.h"
+#include "platform/FormulaDocument.h"
 #include "platform/FormulaDrawing.h"
 #include "platform/Zoom.h"
 
@@ -95,6 +96,8 @@ class Typeset : public QObject {
     void drawingsOutsideTheSubsetAreRefused_data();
     void drawingsOutsideTheSubsetAreRefused();
     void copiedAndAccessibleTextAgreeAndHoldNoTex();
+    void theTextDrawnBesideFormulasLeavesThemOut_data();
+    void theTextDrawnBesideFormulasLeavesThemOut();
     void theQuadraticFormulaIsStackedAsTypeset();
     void formulasSitOnTheLinesOfTheirText();
     void everyLineFitsAndNoneStartsWithAComma();
@@ -275,6 +278,32 @@ void Typeset::copiedAndAccessibleTextAgreeAndHoldNoTex()
         QVERIFY2(editor->textCursor().atEnd(), qPrintable(where));
         QCOMPARE(text->cursorPosition(), int(heard.size()));
     }
+}
+
+// What a pane draws in its font, line by line: its words, and the punctuation
+// that closes on a formula drawn after it, never a formula's linear form.
+void Typeset::theTextDrawnBesideFormulasLeavesThemOut_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("drawn");
+    QTest::addRow("text, then a formula") << 1 << QStringLiteral("Квадратното уравнение има следния вид: ");
+    QTest::addRow("formulas with commas and a full stop")
+        << 2
+        << QStringLiteral("Тук ,  и  са реални числа, като . Уравнението има 0, 1 или 2 реални корена, които се "
+                          "намират по формулата:");
+    QTest::addRow("a displayed formula") << 3 << QString();
+    QTest::addRow("a formula, then its comma") << 6 << QStringLiteral("Ако , уравнението няма реални корени.");
+}
+
+void Typeset::theTextDrawnBesideFormulasLeavesThemOut()
+{
+    QFETCH(int, line);
+    QFETCH(QString, drawn);
+    auto* pane = dynamic_cast<TMemo*>(Form2->FindComponent("Memo5"));
+    QVERIFY(pane);
+    const QStringList lines = DrawnText(pane->Editor()->document()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), qsizetype(pane->Lines().size()));
+    QCOMPARE(lines.value(line - 1), drawn);
 }
 
 // The quadratic formula as it stands in its lesson: its numerator above the

@@ -4,6 +4,7 @@
 #include "SingleProgram.h"
 #include "StartFailure.h"
 #include "TImage.h"
+#include "ToolkitOptions.h"
 #include "Zoom.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
     std::vector<std::string> messages;
     heldBack = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(HoldBackStartMessages);
+    ChooseToolkitOptions();
     auto toolkit = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     heldBack = nullptr;

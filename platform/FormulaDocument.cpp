@@ -98,6 +98,24 @@ void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& piec
     document->setUndoRedoEnabled(true);
 }
 
+QString DrawnText(const QTextDocument* document)
+{
+    QString text;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            text += QLatin1Char('\n');
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const QString trailing = piece.charFormat().stringProperty(kTrailingProperty);
+            for (const QChar character : piece.text())
+                text += ObjectOf(piece.charFormat()) && character == QChar::ObjectReplacementCharacter
+                            ? trailing
+                            : QString(character);
+        }
+    }
+    return text;
+}
+
 LinearText::LinearText(const QTextDocument* document)
 {
     starts_.reserve(document->characterCount() + 1);

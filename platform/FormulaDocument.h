@@ -36,6 +36,10 @@ class FormulaLayout : public QPlainTextDocumentLayout {
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
                      const std::vector<std::shared_ptr<const InlineObject>>& objects);
 
+// What the document draws as text in its font: its words and the
+// punctuation beside formulas, without the formulas and figures.
+QString DrawnText(const QTextDocument* document);
+
 // The document's text with every object in its linear form, and where each
 // position of the document falls in it.
 class LinearText {

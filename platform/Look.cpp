@@ -79,6 +79,10 @@ QFont DefinitionFont(const std::string& face, int height, bool bold)
     font.setPixelSize(height < 0 ? -height : std::max(1, height * 3 / 4));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
+    // Glyphs fitted to the pixel grid upright only, with the face's own
+    // advances: the same widths on every platform, where full hinting (the
+    // default of Qt's own FreeType engine on Windows) widens the lines.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     // The stand-in runs about 4% wider than the classic dialog face, which
     // the stored layouts were measured with.
     if (face == kDialogFace)

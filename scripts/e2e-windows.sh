@@ -48,7 +48,12 @@ start_x_session
 "$program" &
 app=$!
 main=$(window_titled "Математика")
-shot_window() { import -frame -window "$(window_titled "$1")" "$2"; }
+# Wine may replace a window's X window just after it first shows: a window
+# gone before its picture was taken is looked up again, once.
+shot_window() {
+  import -frame -window "$(window_titled "$1")" "$2" 2>/dev/null ||
+    import -frame -window "$(window_titled "$1")" "$2"
+}
 shot_window "Математика" "$shots/windows-main-window.png"
 
 click_in "Математика" 96 56 # "Алгебра"
