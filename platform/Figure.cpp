@@ -5,11 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
