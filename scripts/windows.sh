@@ -59,6 +59,7 @@ step() {
 # prints the unpacked folder.
 debian_source() {
   local package=$1 dir
+  mkdir -p "$cache/src"
   dir=$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" 2>/dev/null | head -n 1)
   if [ -z "$dir" ]; then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d; then
@@ -67,7 +68,7 @@ debian_source() {
     fi
     apt-get update -qq >&2
     rm -rf "$cache/src.part"
-    mkdir -p "$cache/src.part" "$cache/src"
+    mkdir -p "$cache/src.part"
     (cd "$cache/src.part" && apt-get source -qq "$package" >&2)
     dir=$(find "$cache/src.part" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)
     mv "$dir" "$cache/src/"
