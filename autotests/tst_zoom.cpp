@@ -180,6 +180,7 @@ class ZoomTest : public QObject {
     void ctrlWheelZooms();
     void fullScreenAndBack_data();
     void fullScreenAndBack();
+    void aWindowZoomedWhileMinimisedComesBackAtTheLevel();
     void theLineAtTheTopStaysThere();
     void rightClickMenusOfferZoomAndFullScreen_data();
     void rightClickMenusOfferZoomAndFullScreen();
@@ -472,6 +473,31 @@ void ZoomTest::fullScreenAndBack()
     QTRY_VERIFY(!window->isFullScreen());
     Zoom::Program().Reset();
     QTRY_COMPARE(QRect(Form4->Left(), Form4->Top(), Form4->Width(), Form4->Height()), before);
+}
+
+void ZoomTest::aWindowZoomedWhileMinimisedComesBackAtTheLevel()
+{
+    const auto outer = [] { return QRect(Form6->Left(), Form6->Top(), Form6->Width(), Form6->Height()); };
+    QVERIFY(Zoom::Program().SetPercent(100));
+    Open(Form6);
+    const QRect at100 = outer();
+    Close(Form6);
+    QVERIFY(Zoom::Program().SetPercent(125));
+    Open(Form6);
+    QVERIFY(outer() != at100);
+    Form6->Window()->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(Form6->Window()->isMinimized());
+    QVERIFY(Zoom::Program().SetPercent(100));
+    // Restored by its button, then closed and opened again: the size stays
+    // the level's, whatever the window system kept from before.
+    ShowOnly(Form6);
+    QTRY_VERIFY(!Form6->Window()->isMinimized());
+    QTRY_COMPARE(outer(), at100);
+    Close(Form6);
+    QTest::qWait(50);
+    Open(Form6);
+    QTest::qWait(50);
+    QCOMPARE(outer(), at100);
 }
 
 void ZoomTest::theLineAtTheTopStaysThere()

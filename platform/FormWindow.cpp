@@ -3,8 +3,19 @@
 #include "Accessibility.h"
 
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) { InstallAccessibleRoles(); }
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && onRestored)
+        onRestored();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

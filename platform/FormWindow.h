@@ -22,6 +22,8 @@ class FormWindow : public QWidget {
     // Called once the window is back from full screen, at its earlier place
     // and size.
     std::function<void()> onLeftFullScreen;
+    // Called once the window is back from being minimised.
+    std::function<void()> onRestored;
 
     // Full screen, and back to the place and size the window had before.
     void ToggleFullScreen();
@@ -30,6 +32,7 @@ class FormWindow : public QWidget {
     bool ShownBefore() const { return shownBefore_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

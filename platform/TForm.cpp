@@ -63,6 +63,12 @@ void TForm::Realize()
         fittedPlace_ = window_->pos();
         Place();
     };
+    // A window zoomed while minimised is sized for the level once it is back:
+    // a minimised window's size is the window system's to restore.
+    window_->onRestored = [this] {
+        if (placedFor_ != zoomedTo_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+            Place();
+    };
     window_->setWindowTitle(Q(definition_.caption));
     window_->setFont(Zoom::Program().Scaled(definition_.font));
     QObject::connect(&Zoom::Program(), &Zoom::Changed, window_.get(), [this] {
@@ -183,8 +189,9 @@ void TForm::FollowZoom()
         if (auto* control = dynamic_cast<TControl*>(component.get()))
             control->FollowZoom();
     scroller_->FitContents();
-    // Full screen and maximised windows keep filling the screen.
-    if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+    // Full screen and maximised windows keep filling the screen; a minimised
+    // one is sized once it is restored.
+    if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
         Place();
     scroller_->horizontalScrollBar()->setValue(qRound(scrolled.x() * growth));
     scroller_->verticalScrollBar()->setValue(qRound(scrolled.y() * growth));
