@@ -11,6 +11,7 @@
 #include "PupilRules.h"
 #include "RunSettings.h"
 #include "Shrink.h"
+#include "platform/Zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,8 +19,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -30,6 +33,7 @@
 #include <climits>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -55,6 +59,7 @@ struct Action {
         LookAtPicture, // a: picture of the window on screen
         KeyTab,        // Tab in the window on screen
         KeyEscape,     // Esc in the window on screen
+        Zoom,          // a: 0 Ctrl+Plus, 1 Ctrl+Minus, 2 Ctrl+0, 3 Ctrl+wheel on, 4 back; in the window in front
         KindCount
     } kind;
     int a = 0;
@@ -66,7 +71,7 @@ std::string Describe(const Action& action)
     static const char* names[] = {"main-button",  "title-close", "minimise",    "topic-mouse",   "topic-key",
                                   "option-mouse", "option-key",  "menu-bar",    "popup-menu",    "grade-button",
                                   "type-field",   "type-pane",   "scroll-pane", "scroll-window", "look-at-picture",
-                                  "key-tab",      "key-escape"};
+                                  "key-tab",      "key-escape",  "zoom"};
     return std::string(names[action.kind]) + "(" + std::to_string(action.a) + "," + std::to_string(action.b) + ")";
 }
 
@@ -156,11 +161,10 @@ void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
 }
 
-void Wheel(QWidget* target, QPoint angle)
+void Wheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF at = QPointF(target->rect().center());
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &wheel);
 }
 
@@ -186,8 +190,27 @@ const std::map<int, std::vector<std::string>> kMenuBars = {{2, {"Clear", "close"
                                                            {8, {"iz4isti", "zatvori", "test geometriq"}}};
 const std::vector<std::string> kPopupMenu = {"Test algebra", "close"};
 
-// Places on the Algebra window's background, between and above the controls.
+// Places on the Algebra window's background, between and above the controls,
+// in the stored layout's pixels.
 const std::array<QPoint, 3> kAlgebraBackground = {QPoint(100, 12), QPoint(212, 200), QPoint(400, 20)};
+
+// The zoom levels, in per cent, as a teacher steps through them.
+const std::array<int, 7> kZoomLevels = {100, 125, 150, 175, 200, 250, 300};
+
+int NextZoomLevel(int level, bool in)
+{
+    const auto at = std::find(kZoomLevels.begin(), kZoomLevels.end(), level);
+    if (in)
+        return at + 1 == kZoomLevels.end() ? level : *(at + 1);
+    return at == kZoomLevels.begin() ? level : *(at - 1);
+}
+
+// A length of the stored layout, from a control's left or top edge at
+// `start`, as shown at a zoom level: its edges are rounded.
+int ZoomedLength(int start, int length, int level)
+{
+    return int(std::lround((start + length) * level / 100.0) - std::lround(start * level / 100.0));
+}
 
 // The program as it was at start, for replaying from there.
 struct StartState {
@@ -205,6 +228,8 @@ struct Model {
     std::array<QString, 4> fields;
     std::map<TMemo*, QString> texts;       // every pane's text
     std::map<QScrollBar*, int> scrolled{}; // positions the pupil moved; 0 elsewhere
+    int zoom = 100;                        // per cent
+    std::set<QScrollBar*> relaid;          // not on screen since the zoom changed
 
     explicit Model(const StartState& start) : texts(start.texts)
     {
@@ -217,7 +242,15 @@ struct Model {
 
 class Pupil {
   public:
-    explicit Pupil(const StartState& start) : model_(start) {}
+    explicit Pupil(const StartState& start) : model_(start)
+    {
+        // The control the focus went to because the one that had it was
+        // hidden, within the same window.
+        QObject::connect(qApp, &QApplication::focusChanged, &listening_, [this](QWidget* old, QWidget* now) {
+            if (old && now && !old->isVisible() && old->window() == now->window())
+                passedOn_ = now;
+        });
+    }
 
     const Model& Seen() const { return model_; }
 
@@ -226,10 +259,14 @@ class Pupil {
     {
         const int on = model_.minimised ? 0 : model_.shown;
         TForm* window = on ? WindowNumber(on) : nullptr;
+        passedOn_ = nullptr;
         switch (action.kind) {
         case Action::MainButton:
             Press(::MainButton(action.a)->Widget(), action.b);
             ShowOnly(action.a + 1);
+            break;
+        case Action::Zoom:
+            ZoomWith(window ? window : Form1, action.a % 5);
             break;
         case Action::TitleClose:
             if (window) {
@@ -295,9 +332,27 @@ class Pupil {
             break;
         }
         Settle();
-        if (action.kind == Action::TypePane || action.kind == Action::KeyTab) {
+        // Laid out at a new zoom level, panes keep the line at their top and
+        // windows the part of their layout they showed: where the toolkit's
+        // new lines put them, once they are on screen, is kept from then on.
+        if (action.kind == Action::Zoom)
+            for (QScrollBar* bar : AllScrollBars())
+                model_.relaid.insert(bar);
+        for (auto bar = model_.relaid.begin(); bar != model_.relaid.end();) {
+            if ((*bar)->parentWidget()->parentWidget()->isVisible()) {
+                model_.scrolled[*bar] = (*bar)->value();
+                bar = model_.relaid.erase(bar);
+            } else {
+                ++bar;
+            }
+        }
+        if (passedOn_ && window && passedOn_ == QApplication::focusWidget())
+            FollowFocusPassedOn(window);
+        if (action.kind == Action::TypePane || action.kind == Action::KeyTab || action.kind == Action::OptionKey ||
+            action.kind == Action::TopicKey) {
             // Typing and moving the focus scroll to the caret or the focused
-            // control: where to is the toolkit's choice, kept from then on.
+            // control (in a zoomed window larger than the screen too): where
+            // to is the toolkit's choice, kept from then on.
             for (QScrollBar* bar : AllScrollBars())
                 if (bar->window() == (window ? window->Window() : nullptr))
                     model_.scrolled[bar] = bar->value();
@@ -342,6 +397,8 @@ class Pupil {
                     << " does not hold what was typed; ";
         }
         for (QScrollBar* bar : AllScrollBars()) {
+            if (model_.relaid.count(bar))
+                continue;
             const auto moved = model_.scrolled.find(bar);
             if (bar->value() != (moved == model_.scrolled.end() ? 0 : moved->second))
                 out << "a scroll bar of " << bar->window()->windowTitle().toStdString() << " moved to " << bar->value()
@@ -349,6 +406,12 @@ class Pupil {
         }
         if (QApplication::activePopupWidget())
             out << "a pop-up stays open; ";
+        if (Zoom::Program().Percent() != model_.zoom)
+            out << "zoomed to " << Zoom::Program().Percent() << " %; ";
+        if (Form1->Button1->Width() != ZoomedLength(16, 161, model_.zoom) ||
+            Form1->Button1->Widget()->font().pixelSize() != 11 * model_.zoom / 100)
+            out << "the main window's first button is " << Form1->Button1->Width() << " wide, its text "
+                << Form1->Button1->Widget()->font().pixelSize() << " pixels high; ";
         return out.str();
     }
 
@@ -448,7 +511,17 @@ class Pupil {
 
     void ChooseFromPopupMenu(const Action& action)
     {
-        const QPoint at = kAlgebraBackground[size_t(action.a + action.b) % kAlgebraBackground.size()];
+        // Zoomed, the window may scroll: only the places in view are clicked.
+        std::vector<QPoint> inView;
+        for (const QPoint stored : kAlgebraBackground) {
+            const QPoint zoomed = stored * model_.zoom / 100;
+            if (Form2->Scroller()->viewport()->rect().contains(
+                    Form2->Client()->mapTo(Form2->Scroller()->viewport(), zoomed)))
+                inView.push_back(zoomed);
+        }
+        if (inView.empty())
+            return;
+        const QPoint at = inView[size_t(action.a + action.b) % inView.size()];
         QWidget* window = Form2->Window();
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, Form2->Client()->mapTo(window, at));
         Settle();
@@ -589,15 +662,61 @@ class Pupil {
             noted_ += picture->Name() + " of " + window->Caption() + " is not painted; ";
     }
 
-    void PressKeyInWindow(TForm* window, Qt::Key key)
+    void PressKeyInWindow(TForm* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(FocusIn(window), key, modifiers);
+    }
+
+    static QWidget* FocusIn(TForm* window)
     {
         QWidget* focused = QApplication::focusWidget();
-        QWidget* target = focused && focused->window() == window->Window() ? focused : window->Window();
-        QTest::keyClick(target, key);
+        return focused && focused->window() == window->Window() ? focused : window->Window();
+    }
+
+    // A control hidden while it had the focus (a pane the menu clears away)
+    // passes it on to the next one, and a window larger than the screen
+    // scrolls that one into view: where to is the toolkit's choice, kept from
+    // then on, but the control must then be in view.
+    void FollowFocusPassedOn(TForm* window)
+    {
+        QScrollArea* area = window->Scroller();
+        QWidget* now = passedOn_;
+        if (!area->viewport()->isAncestorOf(now))
+            return;
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            model_.scrolled[bar] = bar->value();
+        const QRect control(now->mapTo(area->viewport(), QPoint()), now->size());
+        const QRect view = area->viewport()->rect();
+        const bool fits = control.width() <= view.width() && control.height() <= view.height();
+        if (fits ? !view.contains(control) : !view.intersects(control))
+            noted_ += "the focus passed to " + now->objectName().toStdString() + " " + now->metaObject()->className() +
+                      " out of view in " + window->Caption() + "; ";
+    }
+
+    // Zooms every window from the window in front; the model steps through
+    // the levels itself.
+    void ZoomWith(TForm* window, int how)
+    {
+        switch (how) {
+        case 0:
+            PressKeyInWindow(window, Qt::Key_Plus, Qt::ControlModifier);
+            break;
+        case 1:
+            PressKeyInWindow(window, Qt::Key_Minus, Qt::ControlModifier);
+            break;
+        case 2:
+            PressKeyInWindow(window, Qt::Key_0, Qt::ControlModifier);
+            break;
+        default:
+            Wheel(FocusIn(window), QPoint(0, how == 3 ? 120 : -120), Qt::ControlModifier);
+        }
+        model_.zoom = how == 2 ? 100 : NextZoomLevel(model_.zoom, how == 0 || how == 3);
     }
 
     Model model_;
     std::string noted_; // differences seen while acting
+    QObject listening_; // ends the connection with the pupil
+    QPointer<QWidget> passedOn_;
 };
 
 // A source of numbers that any seed of 64 bits replays alike on every build.
@@ -613,7 +732,11 @@ class Dice {
 // Mostly an action that applies to what is on screen; now and then any.
 Action RandomAction(Dice& dice, const Model& seen)
 {
-    std::vector<std::pair<Action::Kind, int>> weights = {{Action::MainButton, 10}};
+    std::vector<std::pair<Action::Kind, int>> weights;
+    // Room for every kind from the start, which also spares GCC 12 a false
+    // out-of-bounds warning about the inserts below at -O3.
+    weights.reserve(Action::KindCount);
+    weights.push_back({Action::MainButton, 10});
     const int on = seen.minimised ? 0 : seen.shown;
     const bool pane = (on == 2 && seen.algebraPane) || (on == 3 && seen.geometryPane) || (on >= 4 && on <= 6);
     if (on) {
@@ -630,6 +753,7 @@ Action RandomAction(Dice& dice, const Model& seen)
         weights.push_back({Action::LookAtPicture, 3});
     if (on >= 4 && on <= 6)
         weights.push_back({Action::ScrollWindow, 4});
+    weights.push_back({Action::Zoom, 2});
     if (on == 7 || on == 8)
         weights.insert(weights.end(), {{Action::OptionMouse, 24}, {Action::OptionKey, 6}, {Action::MenuBar, 4}});
     if (on == 9)
@@ -681,6 +805,7 @@ void ResetProgram(const StartState& start)
 {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    Zoom::Program().Reset();
     // Restored before hidden, so that hiding does not hang on the program's
     // own handling of minimised windows.
     for (int number = 2; number <= 9; ++number) {
