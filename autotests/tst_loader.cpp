@@ -3,10 +3,12 @@
 #include "FormFixture.h"
 #include "platform/Jpeg.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -283,8 +285,25 @@ void Loader::everyKindOfPictureIsCheckedAsItDecodes()
     why.clear();
     const QImage image = DecodeJpeg(bytes, &why);
     QVERIFY2(image.isNull() != refusal.isEmpty(), why.c_str());
-    if (checked)
-        QCOMPARE(image.size(), QSize(12, 8));
+    if (!checked)
+        return;
+    QCOMPARE(image.size(), QSize(12, 8));
+    // Every good picture here is red top left, white top right and blue
+    // bottom right (in greys in the grey one): each colour lands in its own
+    // channel, opaque.
+    const QColor topLeft = image.pixelColor(2, 2), topRight = image.pixelColor(9, 2),
+                 bottomRight = image.pixelColor(9, 5);
+    for (const QColor& colour : {topLeft, topRight, bottomRight})
+        QCOMPARE(colour.alpha(), 255);
+    QVERIFY(std::min({topRight.red(), topRight.green(), topRight.blue()}) > 230);
+    if (QTest::currentDataTag() == QByteArrayLiteral("grey")) {
+        QVERIFY(topLeft.red() == topLeft.green() && topLeft.green() == topLeft.blue() && topLeft.red() < 120);
+        QVERIFY(bottomRight.red() == bottomRight.blue() && bottomRight.red() < topLeft.red());
+    } else {
+        QVERIFY2(topLeft.red() > 200 && topLeft.green() < 60 && topLeft.blue() < 60, qPrintable(topLeft.name()));
+        QVERIFY2(bottomRight.blue() > 200 && bottomRight.red() < 60 && bottomRight.green() < 60,
+                 qPrintable(bottomRight.name()));
+    }
 }
 
 // A picture damaged inside its compressed data passes the check at start-up;

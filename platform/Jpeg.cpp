@@ -124,10 +124,13 @@ bool Run(const QByteArray& data, QSize* size, qsizetype* headerEnd, QImage* imag
                       info.num_components);
         decoded = false;
     } else if (image) {
-        info.out_color_space = JCS_RGB;
+        // Decoded straight into the toolkit's own 32-bit layout (0xffRRGGBB
+        // in a native word), which it scales and paints without converting
+        // the whole picture first.
+        info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
         jpeg_start_decompress(&info);
         *image =
-            QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+            QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
         if (image->isNull()) {
             std::snprintf(manager->message, sizeof manager->message, "picture too large");
             decoded = false;
