@@ -24,7 +24,9 @@ cmake --build build/test -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMATEMATIKA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
-(cd build/sanitize && ctest --output-on-failure -L unit -j "$jobs")
+# The random pupil takes fewer actions here: unoptimised and instrumented, its
+# zoom steps' relayouts make 100 000 take over ten minutes.
+(cd build/sanitize && MATEMATIKA_RANDOM_ACTIONS=40000 ctest --output-on-failure -L unit -j "$jobs")
 
 scripts/fuzz.sh 60
 echo "every test passed; screenshots in build/test/screenshots"
