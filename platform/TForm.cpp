@@ -66,8 +66,8 @@ void TForm::Realize()
     // A window zoomed while minimised is sized for the level once it is back:
     // a minimised window's size is the window system's to restore.
     window_->onRestored = [this] {
-        if (placedFor_ != zoomedTo_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-            Place();
+        if (placedFor_ != zoomedTo_)
+            PlaceUnlessHeld();
     };
     window_->setWindowTitle(Q(definition_.caption));
     window_->setFont(Zoom::Program().Scaled(definition_.font));
@@ -174,6 +174,12 @@ void TForm::Place()
     placedFor_ = Zoom::Program().Percent();
 }
 
+void TForm::PlaceUnlessHeld()
+{
+    if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
+        Place();
+}
+
 void TForm::FollowZoom()
 {
     const Zoom& zoom = Zoom::Program();
@@ -191,8 +197,7 @@ void TForm::FollowZoom()
     scroller_->FitContents();
     // Full screen and maximised windows keep filling the screen; a minimised
     // one is sized once it is restored.
-    if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
-        Place();
+    PlaceUnlessHeld();
     scroller_->horizontalScrollBar()->setValue(qRound(scrolled.x() * growth));
     scroller_->verticalScrollBar()->setValue(qRound(scrolled.y() * growth));
     zoomedTo_ = zoom.Percent();

@@ -111,6 +111,9 @@ class TForm : public TObject {
     // Sizes the window to its zoomed definition and fits it into the screen's
     // available area.
     void Place();
+    // Places the window unless it fills the screen or is minimised, when
+    // the window system holds its size.
+    void PlaceUnlessHeld();
 
     std::unique_ptr<FormWindow> window_;
     ClientArea* scroller_ = nullptr;

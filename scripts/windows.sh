@@ -60,7 +60,7 @@ step() {
 debian_source() {
   local package=$1 dir
   mkdir -p "$cache/src"
-  dir=$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" 2>/dev/null | head -n 1)
+  dir=$(find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)
   if [ -z "$dir" ]; then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d; then
       sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
