@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The main window: one button per area of the program, and "Изход".
 class TForm1 : public TForm {

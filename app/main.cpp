@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 int main(int argc, char* argv[])
 {

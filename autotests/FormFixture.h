@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FormWindow.h"
-#include "platform/Forms.h"
+#include "platform/desktop/FormWindow.h"
+#include "platform/forms/Forms.h"
 
 #include <QScrollBar>
 

@@ -1,7 +1,7 @@
 // The form layer's controls, one test per behaviour, driven like a pupil
 // would drive them (mouse and keyboard) where the behaviour is interactive.
 #include "FormFixture.h"
-#include "platform/Look.h"
+#include "platform/desktop/Look.h"
 
 #include <QApplication>
 #include <QButtonGroup>

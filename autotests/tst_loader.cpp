@@ -1,7 +1,7 @@
 // Broken window definitions and pictures stop start-up with one message that
 // names the window and the control; a good picture decodes at its size.
 #include "FormFixture.h"
-#include "platform/Jpeg.h"
+#include "platform/pictures/Jpeg.h"
 
 #include <QColor>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "PupilRules.h"
 #include "RunSettings.h"
 #include "Shrink.h"
-#include "platform/Zoom.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>

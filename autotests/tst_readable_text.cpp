@@ -4,7 +4,7 @@
 // lessons promise, and each mended line where the table of mended lines
 // (data/mended/*.tsv) puts it.
 #include "ProgramFixture.h"
-#include "platform/FormulaDocument.h"
+#include "platform/typeset/FormulaDocument.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // made as large as the screen, its client area scrolling, where it is larger.
 #include "FormFixture.h"
 #include "ProgramFixture.h"
-#include "platform/ScreenFit.h"
+#include "platform/desktop/ScreenFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,11 +1,11 @@
 // Formulas as the pupil sees, copies and hears them: typeset in every pane,
 // read out in their linear form, and kept whole while the pupil types.
 #include "ProgramFixture.h"
-#include "platform/Figure.h"
-#include "platform/Formula.h"
-#include "platform/FormulaDocument.h"
-#include "platform/FormulaDrawing.h"
-#include "platform/Zoom.h"
+#include "platform/desktop/Zoom.h"
+#include "platform/typeset/Figure.h"
+#include "platform/typeset/Formula.h"
+#include "platform/typeset/FormulaDocument.h"
+#include "platform/typeset/FormulaDrawing.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // screen reader hears the same at every level. Runs on screens of 1280 x
 // 1024, 1024 x 768 and 1920 x 1080.
 #include "ProgramFixture.h"
-#include "platform/Zoom.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Decodes every embedded picture with the program's decoder and reports the
 // time it takes and the bytes allocated while doing it.
-#include "platform/Jpeg.h"
+#include "platform/pictures/Jpeg.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

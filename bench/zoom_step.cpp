@@ -6,7 +6,7 @@
 #include "FirstPaint.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
-#include "platform/Zoom.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>

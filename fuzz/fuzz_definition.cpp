@@ -1,7 +1,7 @@
 // Any bytes as a window definition: either a built window or one FormError.
 // Definitions may name the program's own embedded texts and pictures, and
 // the handlers the window class below binds by name.
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Any bytes as a formula's drawing: refused with a reason, or read into a
 // drawing with a size that draws without fault.
-#include "platform/FormulaDrawing.h"
+#include "platform/typeset/FormulaDrawing.h"
 
 #include <QImage>
 #include <QPainter>

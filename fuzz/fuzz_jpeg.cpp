@@ -1,6 +1,6 @@
 // Any bytes as a picture: the check and the decoder either accept them or
 // give a reason, and agree on the size of what they accept.
-#include "platform/Jpeg.h"
+#include "platform/pictures/Jpeg.h"
 
 #include <QByteArray>
 

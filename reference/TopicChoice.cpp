@@ -1,6 +1,6 @@
 #include "reference/TopicChoice.h"
 
-#include "platform/TMemo.h"
+#include "platform/forms/TMemo.h"
 
 void ShowTopicPane(const std::vector<TMemo*>& panes, int chosen)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Algebra topic browser: a list of ten topics and a lesson pane for each.
 class TForm2 : public TForm {

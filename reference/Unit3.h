@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Geometry topic browser: nine topics, their lesson panes, and six
 // pictures of angles.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Trigonometry page: a title, the lesson and the unit circle.
 class TForm4 : public TForm {

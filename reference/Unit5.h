@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Stereometry page: a title, the lesson and ten drawings of solids.
 class TForm5 : public TForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Binomials page: the lesson and five typeset formulas.
 class TForm6 : public TForm {

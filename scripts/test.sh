@@ -10,6 +10,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs=$(nproc)
 
+# Includes run one way between the form layer's rooms (and the check names
+# each wrong one it is planted with).
+(cd scripts/includes && python3 -B -m unittest -q test_check_includes)
+
 # Every formula's embedded rendering is what MathJax makes of its source now,
 # and the renderer refuses what it cannot typeset.
 scripts/render-formulas.sh --check

@@ -1,6 +1,6 @@
 #include "tests/Scoring.h"
 
-#include "platform/TRadioGroup.h"
+#include "platform/forms/TRadioGroup.h"
 
 std::optional<int> CountCorrect(const std::vector<TRadioGroup*>& questions, const std::vector<int>& key)
 {

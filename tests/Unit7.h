@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Algebra test: ten questions of four options each.
 class TForm7 : public TForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The Geometry test: eight questions, seven of them with a drawing.
 class TForm8 : public TForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 // The grades window: scores either test and opens either test.
 class TForm9 : public TForm {

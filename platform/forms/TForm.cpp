@@ -1,15 +1,17 @@
 #include "TForm.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "FormBuilder.h"
-#include "FormWindow.h"
 #include "PlainText.h"
-#include "ScreenFit.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
-#include "WindowActions.h"
-#include "Zoom.h"
+#include "platform/desktop/FormWindow.h"
+#include "platform/desktop/ScreenFit.h"
+#include "platform/desktop/WindowActions.h"
+#include "platform/desktop/Zoom.h"
+#include "platform/embedded/ContentFile.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -50,6 +52,7 @@ void TForm::Realize()
     if (window_)
         return;
     InstallWindowKeys();
+    InstallAccessibleRoles();
     window_ = std::make_unique<FormWindow>();
     window_->onClose = [this] {
         if (Application && Application->MainForm() == this)

@@ -1,7 +1,7 @@
 #include "TRadioGroup.h"
 
 #include "PlainText.h"
-#include "Zoom.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "TEdit.h"
 
 #include "PlainText.h"
-#include "WindowActions.h"
+#include "platform/desktop/WindowActions.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

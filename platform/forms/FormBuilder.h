@@ -17,10 +17,6 @@ class QWidget;
 
 // Reads a window definition (JSON) into the form's controls. Any fault
 // throws FormError naming the window and the control.
-// A content file's bytes: an embedded one in place, without a copy; nothing
-// if it is missing.
-std::optional<QByteArray> ReadContentFile(const QString& path);
-
 class FormBuilder {
   public:
     FormBuilder(TForm& form, QString contentRoot);

@@ -1,4 +1,6 @@
 #pragma once
+// typeset/: formulas and figures, read, laid out in a pane's text, drawn and
+// read aloud. May include embedded/ only.
 
 #include "InlineObject.h"
 #include "PaneText.h"

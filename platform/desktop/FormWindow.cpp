@@ -1,11 +1,9 @@
 #include "FormWindow.h"
 
-#include "Accessibility.h"
-
 #include <QCloseEvent>
 #include <QWindowStateChangeEvent>
 
-FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) { InstallAccessibleRoles(); }
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {}
 
 void FormWindow::changeEvent(QEvent* event)
 {

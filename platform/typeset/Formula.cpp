@@ -1,7 +1,7 @@
 #include "Formula.h"
 
-#include "FormBuilder.h"
 #include "FormulaDrawing.h"
+#include "platform/embedded/ContentFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

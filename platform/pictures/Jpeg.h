@@ -1,4 +1,5 @@
 #pragma once
+// pictures/: decoding the JPEG pictures with libjpeg. May include embedded/ only.
 
 #include <QImage>
 #include <string>

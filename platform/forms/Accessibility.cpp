@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "FormulaTextAccessible.h"
+#include "platform/typeset/FormulaTextAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,5 @@
 #include "FormBuilder.h"
 
-#include "Figure.h"
-#include "FormWindow.h"
-#include "Formula.h"
-#include "Jpeg.h"
-#include "Look.h"
-#include "PaneText.h"
 #include "PlainText.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -15,13 +9,18 @@
 #include "TMemo.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
+#include "platform/desktop/FormWindow.h"
+#include "platform/desktop/Look.h"
+#include "platform/embedded/ContentFile.h"
+#include "platform/pictures/Jpeg.h"
+#include "platform/typeset/Figure.h"
+#include "platform/typeset/Formula.h"
+#include "platform/typeset/PaneText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QResource>
 
 #include <algorithm>
 #include <cctype>
@@ -211,20 +210,6 @@ FormBuilder::FormBuilder(TForm& form, QString contentRoot) : form_(form), root_(
 void FormBuilder::Fail(const std::string& where, const std::string& what) const
 {
     throw FormError(formName_ + (where.empty() ? "" : ": " + where) + ": " + what);
-}
-
-std::optional<QByteArray> ReadContentFile(const QString& path)
-{
-    // Embedded files are used where they lie, without a copy.
-    if (path.startsWith(QLatin1Char(':'))) {
-        const QResource resource(path);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
-            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
 }
 
 std::vector<std::shared_ptr<const Formula>> FormBuilder::Formulas(const QString& text, const std::string& control) const

@@ -1,7 +1,7 @@
 #include "TControl.h"
 
 #include "TForm.h"
-#include "Zoom.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QWidget>
 

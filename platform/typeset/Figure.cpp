@@ -1,6 +1,6 @@
 #include "Figure.h"
 
-#include "FormBuilder.h"
+#include "platform/embedded/ContentFile.h"
 
 #include <QBuffer>
 #include <QFile>

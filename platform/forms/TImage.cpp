@@ -1,9 +1,9 @@
 #include "TImage.h"
 
 #include "Accessibility.h"
-#include "Jpeg.h"
 #include "TForm.h"
-#include "Zoom.h"
+#include "platform/desktop/Zoom.h"
+#include "platform/pictures/Jpeg.h"
 
 #include <QImage>
 #include <QPainter>

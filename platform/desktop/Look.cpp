@@ -1,6 +1,5 @@
 #include "Look.h"
 
-#include "PlainText.h"
 #include "Zoom.h"
 
 #include <QApplication>
@@ -75,7 +74,7 @@ void ApplyClassicLook()
 
 QFont DefinitionFont(const std::string& face, int height, bool bold)
 {
-    QFont font(face == kDialogFace ? QString::fromLatin1(kBuiltInFace) : Q(face));
+    QFont font(face == kDialogFace ? QString::fromLatin1(kBuiltInFace) : QString::fromStdString(face));
     font.setPixelSize(height < 0 ? -height : std::max(1, height * 3 / 4));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InlineObject.h"
 #include "TControl.h"
+#include "platform/typeset/InlineObject.h"
 
 #include <QByteArray>
 #include <memory>

@@ -1,4 +1,6 @@
 #pragma once
+// desktop/: the program's place on the desktop: zoom, fitting, full screen, one
+// program per user, start-up failures, toolkit options. May include embedded/ only.
 
 class QMenu;
 class QPoint;

@@ -1,11 +1,11 @@
 #include "Application.h"
 
-#include "Look.h"
-#include "SingleProgram.h"
-#include "StartFailure.h"
 #include "TImage.h"
-#include "ToolkitOptions.h"
-#include "Zoom.h"
+#include "platform/desktop/Look.h"
+#include "platform/desktop/SingleProgram.h"
+#include "platform/desktop/StartFailure.h"
+#include "platform/desktop/ToolkitOptions.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QApplication>
 #include <QEvent>

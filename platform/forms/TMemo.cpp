@@ -1,8 +1,8 @@
 #include "TMemo.h"
 
-#include "FormulaDocument.h"
 #include "PlainText.h"
-#include "WindowActions.h"
+#include "platform/desktop/WindowActions.h"
+#include "platform/typeset/FormulaDocument.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
