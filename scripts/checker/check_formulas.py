@@ -19,8 +19,10 @@ from pathlib import Path
 import classes
 import faults
 import questions
+import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
+from solutions import Solutions
 from verify import Failure, check_equation, check_solves, check_values
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
@@ -61,7 +63,7 @@ class Content:
         formula is gone."""
         by_key = defaultdict(list)
         for row in self.rows:
-            if row.kind != 'question':
+            if row.kind not in ('question', 'answer'):  # rows of a control, not of a formula
                 by_key[(row.file, row.line, row.formula)].append(row)
         pairs, unclassified = [], []
         for formula in self.formulas:
@@ -158,6 +160,7 @@ def run(root):
     premises = {(row.file, p.strip()) for row in content.rows if row.kind == 'implies'
                 for p in re.findall(r'if:\s*([^;]*)', row.detail)}
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
+    answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
     listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
     for formula, row, text, parts in units(pairs):
         kinds[row.kind] += len(parts) if isinstance(parts, list) else 1
@@ -171,6 +174,8 @@ def run(root):
                 raise Failure('a premise of no "implies" row of this text')
             if row.kind == 'asked' and (row.file, formula.pane) not in asked:
                 raise Failure(f'no question row for {formula.pane} in this table')
+            if row.kind == 'answered' and (row.file, row.line) not in answers:
+                raise Failure('no answer row for this line in this table')
             if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
                 raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
             check_one(row.kind, text, row.detail)
@@ -217,12 +222,37 @@ def run(root):
             survivors.append(f'{where_row(row)}: {row.formula}: planted fault passed ({what})')
         planted += len(planted_here)
         rejected += caught
+    solved = Solutions(content)
+    for sheet, control, group, key, condition in solved.sheets():
+        kinds['answer'] += 1
+        where = f'{solutions.solution_file(sheet, control)}: {control}'
+        try:
+            solved.check(sheet, control, group, key, condition)
+        except (Failure, tex.TexError) as error:
+            failures.append(f'{where}: {error}')
+            continue
+        passed += 1
+        planted_here = solved.faults(sheet, control, group, key, condition)
+        caught = 0
+        for what, attempt in planted_here:
+            try:
+                attempt()
+            except Exception:
+                caught += 1
+                continue
+            survivors.append(f'{where}: planted fault passed ({what})')
+        planted += len(planted_here)
+        rejected += caught
+    steps = sum(len(parts) for formula, row, _, parts in units(pairs)
+                if isinstance(parts, list) and row.kind in CHECKERS and row.file.startswith(tuple(
+                    f'{Path(sheet).stem}/' for sheet in solutions.LESSONS)))
     for failure in failures:
         print(f'FAIL {failure}')
     for survivor in survivors:
         print(f'planted fault not rejected: {survivor}')
     total = len(content.formulas)
-    checked = sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
+    checked = (sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
+               - kinds['answer'])
     silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
     unchecked = kinds['unchecked']
     print(f'formulas: {total} in all; checked {checked}; asserting nothing, each with its reason (names, '
@@ -231,6 +261,7 @@ def run(root):
         print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
               f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
     print(f'questions checked: {kinds["question"]}')
+    print(f'solutions checked: {kinds["answer"]}, each ending at its keyed option; their steps checked: {steps}')
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
         print(f'planted faults rejected: {rejected} of {planted} ({100 * rejected / planted:.1f} %)')

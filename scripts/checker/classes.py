@@ -23,12 +23,15 @@ KINDS = {
     'continued': 'the rest of the formula on an earlier line, checked with it',
     'question': 'a test question: the keyed option meets the condition on o, the others do not',
     'asked': 'a formula of a test question, its caption or an option: checked with the question',
+    'answer': 'the answer line of a solution (formula: its question\'s control); detail: "option: <position>" '
+              'it ends at, which must be the keyed option',
+    'answered': 'a formula of a solution\'s answer line: checked with its answer row',
     'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
     'name': 'a name or an expression that asserts nothing; detail: a word why',
     'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
-CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked'}
+CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked', 'answer', 'answered'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 

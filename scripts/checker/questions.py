@@ -87,15 +87,22 @@ def meets(value, detail, values):
         return False
 
 
-def check_question(caption, items, key, detail_text):
-    """F_1, F_2 … in the condition are the caption's formulas, as functions
-    of its x; o is the option's value."""
+def condition(caption, detail_text):
+    """A question's condition on o read, with the caption's formulas as
+    F_1, F_2 …"""
     models = caption_formulas(caption)
     detail = Detail(detail_text, models)
     if not detail.equations:
         raise Failure('give the condition an option o must meet: "eq: o = …"')
     values = Values(detail)
     values.defs.update({sp.Symbol(name): model for name, (_, model) in models.items()})
+    return detail, values
+
+
+def check_question(caption, items, key, detail_text):
+    """F_1, F_2 … in the condition are the caption's formulas, as functions
+    of its x; o is the option's value."""
+    detail, values = condition(caption, detail_text)
     for index, item in enumerate(items):
         met = meets(option_value(item), detail, values)
         if index == key and not met:

@@ -1,10 +1,16 @@
 """The checker's own tests: the TeX it reads, and for each kind a true
 formula it accepts beside a false one it must reject."""
+import json
+import shutil
+import tempfile
 import unittest
+from pathlib import Path
 
 import sympy as sp
 
 import tex
+from check_formulas import Content
+from solutions import Solutions
 from verify import Failure, check_equation, check_solves, check_values
 
 a, b, n, x, y = sp.symbols('a b n x y')
@@ -91,6 +97,87 @@ class Kinds(unittest.TestCase):
                 else:
                     with self.assertRaises(Failure):
                         CHECKS[kind](formula, detail)
+
+
+# A small content folder: one question a sheet, each with its solution.
+SHEET = {'controls': [{'name': 'RadioGroup1', 'kind': 'TRadioGroup', 'caption': 'Колко е $2 + 3$?',
+                       'items': ['4', ' 5 ', '6 и $\\frac{1}{2}$']}]}
+TOPICS = {'Form2.json': ['Рационални изрази', 'Неравенства'], 'Form3.json': ['Формули за лица']}
+SOLUTION = 'Урок: {topic}\nСъбираме:\n$2 + 3 = 5$\nОтговор: {answer}\n'
+TABLE = 'line\tformula\tkind\tdetail\n3\t2 + 3 = 5\texample\t\n4\tRadioGroup1\tanswer\toption: {option}\n'
+QUESTION = 'line\tformula\tkind\tdetail\n1\tRadioGroup1\tquestion\teq: o = F_1\n1\t2 + 3\tasked\t\n'
+
+
+def make_content(root, key=1, topic='Рационални изрази', answer='5.', option=1, text=None):
+    content = Path(root, 'content')
+    (content / 'Form7').mkdir(parents=True)
+    (content / 'Form8').mkdir()
+    Path(root, 'tests').mkdir()
+    Path(root, 'tests', 'Unit9.cpp').write_text(
+        f'const std::vector<int> kAlgebraKey = {{{key}}};\nconst std::vector<int> kGeometryKey = {{1}};\n')
+    for window, captions in TOPICS.items():
+        (content / window).write_text(json.dumps({'controls': [
+            {'name': 'RadioGroup1', 'kind': 'TRadioGroup', 'caption': 'Теми', 'items': captions}]}))
+    for sheet, lesson in (('Form7', topic), ('Form8', 'Формули за лица')):
+        (content / f'{sheet}.json').write_text(json.dumps(SHEET, ensure_ascii=False, indent=1))
+        (content / f'{sheet}.checks').write_text(QUESTION, encoding='utf-8')
+        solution = text if text is not None and sheet == 'Form7' else SOLUTION.format(
+            topic=lesson, answer=answer if sheet == 'Form7' else '5.')
+        if solution:
+            (content / sheet / 'RadioGroup1.txt').write_text(solution, encoding='utf-8')
+        (content / sheet / 'RadioGroup1.checks').write_text(
+            TABLE.format(option=option if sheet == 'Form7' else 1), encoding='utf-8')
+
+
+# What a solution of the Algebra sheet gets wrong, and the words its failure names
+WRONG = [
+    ('the answer stated is another option', {'answer': '6 и $\\frac{1}{2}$.'}, 'not the keyed option'),
+    ('the answer stated is no option at all', {'answer': '7.'}, 'not the keyed option'),
+    ('the answer row names another option', {'option': 0}, 'ends at option 0'),
+    ('the program\'s key marks another option', {'key': 2}, 'the key marks option 2'),
+    ('the lesson is no topic of the Algebra window', {'topic': 'Формули за лица'}, 'no topic'),
+    ('the lesson is misspelt', {'topic': 'Рационални изрази '}, 'no topic'),
+    ('no solution at all', {'text': ''}, 'no solution'),
+    ('the answer is not on the last line', {'text': 'Урок: Неравенства\nОтговор: 5.\n$2 + 3 = 5$\n'},
+     'the last line states the answer'),
+    ('one line of solution only', {'text': 'Урок: Неравенства\nОтговор: 5.\n'}, '1 lines of solution'),
+]
+
+
+class Solutions_(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+
+    def solutions(self, **changes):
+        root = Path(self.root, str(len(list(Path(self.root).iterdir()))))
+        make_content(root, **changes)
+        solved = Solutions(Content(root))
+        return solved, list(solved.sheets())
+
+    def test_a_solution_ending_at_the_keyed_option_passes(self):
+        solved, sheets = self.solutions()
+        self.assertEqual(len(sheets), 2)
+        for sheet in sheets:
+            solved.check(*sheet)
+
+    def test_a_solution_ending_elsewhere_fails(self):
+        for name, changes, words in WRONG:
+            with self.subTest(name):
+                solved, sheets = self.solutions(**changes)
+                with self.assertRaises(Failure) as raised:
+                    solved.check(*sheets[0])
+                self.assertIn(words, str(raised.exception))
+                solved.check(*sheets[1])  # the Geometry sheet's solution is untouched
+
+    def test_every_planted_fault_in_an_answer_is_rejected(self):
+        solved, sheets = self.solutions(answer='5.')
+        planted = solved.faults(*sheets[0])
+        self.assertGreaterEqual(len(planted), 7)  # two other options, each three ways, and the topic
+        for what, attempt in planted:
+            with self.subTest(what):
+                with self.assertRaises(Failure):
+                    attempt()
 
 
 if __name__ == '__main__':
