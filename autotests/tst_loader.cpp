@@ -131,6 +131,25 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
         << window(
                R"({"name": "Group2", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "$(1 + 2a)^9$", "items": ["$a$"]})")
         << QStringList{"Test: Group2", "the formula $(1 + 2a)^9$ has no rendering"};
+    const QString question =
+        R"({"name": "Group3", "kind": "TRadioGroup", "left": 0, "top": 0, "width": 9, "height": 9, "caption": "", "items": ["a"], %1})";
+    QTest::newRow("missing solution") << window(question.arg(R"("solution": "nowhere.txt")"))
+                                      << QStringList{"Test: Group3", "the solution nowhere.txt is missing"};
+    QTest::newRow("solution without its lesson")
+        << window(question.arg(R"("solution": "solution-without-lesson.txt")"))
+        << QStringList{"Test: Group3", "solution-without-lesson.txt does not start with the line \"Урок: \""};
+    QTest::newRow("solution without steps") << window(question.arg(R"("solution": "solution-without-steps.txt")"))
+                                            << QStringList{"Test: Group3", "solution-without-steps.txt has no steps"};
+    QTest::newRow("solution with a formula without its rendering")
+        << window(question.arg(R"("solution": "solution-unrendered.txt")"))
+        << QStringList{"Test: Group3", "the formula $x^{99}$ has no rendering"};
+    QTest::newRow("missing handler of a solution's link")
+        << window(question.arg(R"("onLessonClick": "NowhereClick")"))
+        << QStringList{"Test: Group3", "handler NowhereClick does not exist"};
+    QTest::newRow("picture beside what is no question")
+        << window(R"({"name": "Edit1", "kind": "TEdit", "left": 0, "top": 0, "width": 1, "height": 1},
+                     {"name": "Image4", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "quarters-12x8.jpg", "question": "Edit1"})")
+        << QStringList{"Test: Image4", "the question Edit1 is not a TRadioGroup of this window"};
     QTest::newRow("missing picture")
         << window(
                R"({"name": "Image1", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "nowhere.jpg"})")

@@ -1,6 +1,9 @@
 #include "reference/TopicChoice.h"
 
 #include "platform/forms/TMemo.h"
+#include "platform/forms/TRadioGroup.h"
+
+#include <algorithm>
 
 void ShowTopicPane(const std::vector<TMemo*>& panes, int chosen)
 {
@@ -10,4 +13,12 @@ void ShowTopicPane(const std::vector<TMemo*>& panes, int chosen)
     for (size_t i = 0; i < panes.size(); ++i)
         if (static_cast<int>(i) != chosen)
             panes[i]->SetVisible(false);
+}
+
+void ChooseTopic(TRadioGroup* topics, const std::string& caption)
+{
+    const std::vector<std::string> items = topics->Items();
+    const auto found = std::find(items.begin(), items.end(), caption);
+    if (found != items.end())
+        topics->SetItemIndex(static_cast<int>(found - items.begin()));
 }

@@ -61,6 +61,25 @@ check "grade 5" test "$(read_field Form9 340 186)" = "5"
 check "the Algebra result stays" test "$(read_field Form9 124 162)" = "10verni otgovora"
 shot geometry-graded
 
+# The graded test shows its review: each answer marked, the right option
+# shown, a worked solution under each question; at 200 % too.
+click_in "Form9" 329 236 # "Тест Геометрия"
+check "the Geometry test opens with its review" expect_titles "Математика" "Тест геометрия"
+sleep 0.3
+shot geometry-review
+xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+sleep 0.5
+shot geometry-review-200
+xdotool key ctrl+0
+sleep 0.3
+# The keyboard follows the last question's link, from its options, to the
+# lesson it rests on.
+xdotool key Tab Return
+check "the solution's link opens the Geometry lessons" expect_titles "Математика" "Геометрия"
+sleep 0.3
+shot review-link-lesson
+click_in "Математика" 96 336 # "Оценки"
+
 # Cleared with "iz4isti", the Algebra test is incomplete: no grade stands beside it.
 click_in "Form9" 117 236 # "Тест алгебра"
 check "the Algebra test opens again" expect_titles "Математика" "Тест алгебра"

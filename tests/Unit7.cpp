@@ -1,6 +1,8 @@
 #include "tests/Unit7.h"
 
 #include "app/ShowOnly.h"
+#include "reference/TopicChoice.h"
+#include "reference/Unit2.h"
 #include "tests/Unit8.h"
 
 TForm7* Form7 = nullptr;
@@ -23,6 +25,7 @@ TForm7::TForm7() : TForm("Form7")
     BIND(testgeometriq1);
     HANDLER(TForm7, iz4isti1Click);
     HANDLER(TForm7, zatvori1Click);
+    HANDLER(TForm7, LessonLinkClick);
     HANDLER(TForm7, testgeometriq1Click);
 }
 
@@ -36,3 +39,11 @@ void TForm7::iz4isti1Click(TObject*)
 void TForm7::zatvori1Click(TObject*) { Close(); }
 
 void TForm7::testgeometriq1Click(TObject*) { ShowOnly(Form8); }
+
+// A worked solution's link opens its lesson in the Algebra window.
+void TForm7::LessonLinkClick(TObject* Sender)
+{
+    ChooseTopic(Form2->RadioGroup1, static_cast<TRadioGroup*>(Sender)->Lesson());
+    Form2->RadioGroup1Click(Form2->RadioGroup1);
+    ShowOnly(Form2);
+}

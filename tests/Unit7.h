@@ -24,6 +24,7 @@ class TForm7 : public TForm {
 
     void iz4isti1Click(TObject* Sender);
     void zatvori1Click(TObject* Sender);
+    void LessonLinkClick(TObject* Sender);
     void testgeometriq1Click(TObject* Sender);
 };
 

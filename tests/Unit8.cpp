@@ -1,5 +1,9 @@
 #include "tests/Unit8.h"
 
+#include "app/ShowOnly.h"
+#include "reference/TopicChoice.h"
+#include "reference/Unit3.h"
+
 TForm8* Form8 = nullptr;
 
 TForm8::TForm8() : TForm("Form8")
@@ -25,6 +29,7 @@ TForm8::TForm8() : TForm("Form8")
     BIND(testgeometriq1);
     HANDLER(TForm8, iz4isti1Click);
     HANDLER(TForm8, zatvori1Click);
+    HANDLER(TForm8, LessonLinkClick);
 }
 
 // "test geometriq" on the Geometry test itself has nothing to do.
@@ -37,3 +42,11 @@ void TForm8::iz4isti1Click(TObject*)
 }
 
 void TForm8::zatvori1Click(TObject*) { Close(); }
+
+// A worked solution's link opens its lesson in the Geometry window.
+void TForm8::LessonLinkClick(TObject* Sender)
+{
+    ChooseTopic(Form3->RadioGroup1, static_cast<TRadioGroup*>(Sender)->Lesson());
+    Form3->RadioGroup1Click(Form3->RadioGroup1);
+    ShowOnly(Form3);
+}

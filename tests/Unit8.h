@@ -29,6 +29,7 @@ class TForm8 : public TForm {
 
     void iz4isti1Click(TObject* Sender);
     void zatvori1Click(TObject* Sender);
+    void LessonLinkClick(TObject* Sender);
 };
 
 extern TForm8* Form8;

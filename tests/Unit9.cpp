@@ -13,6 +13,25 @@ namespace {
 const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
 const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
 
+// Under each question of a graded test: right or wrong, and how it is solved.
+void ShowReview(const std::vector<TRadioGroup*>& questions, const std::vector<int>& key)
+{
+    for (size_t i = 0; i < questions.size(); ++i)
+        questions[i]->ShowReview(key[i]);
+}
+
+std::vector<TRadioGroup*> AlgebraQuestions()
+{
+    return {Form7->RadioGroup1, Form7->RadioGroup2, Form7->RadioGroup3, Form7->RadioGroup4, Form7->RadioGroup5,
+            Form7->RadioGroup6, Form7->RadioGroup7, Form7->RadioGroup8, Form7->RadioGroup9, Form7->RadioGroup10};
+}
+
+std::vector<TRadioGroup*> GeometryQuestions()
+{
+    return {Form8->RadioGroup1, Form8->RadioGroup2, Form8->RadioGroup3, Form8->RadioGroup4,
+            Form8->RadioGroup5, Form8->RadioGroup6, Form8->RadioGroup7, Form8->RadioGroup8};
+}
+
 } // namespace
 
 TForm9::TForm9() : TForm("Form9")
@@ -37,10 +56,7 @@ TForm9::TForm9() : TForm("Form9")
 
 void TForm9::Button1Click(TObject*)
 {
-    const std::optional<int> correct = CountCorrect(
-        {Form7->RadioGroup1, Form7->RadioGroup2, Form7->RadioGroup3, Form7->RadioGroup4, Form7->RadioGroup5,
-         Form7->RadioGroup6, Form7->RadioGroup7, Form7->RadioGroup8, Form7->RadioGroup9, Form7->RadioGroup10},
-        kAlgebraKey);
+    const std::optional<int> correct = CountCorrect(AlgebraQuestions(), kAlgebraKey);
     if (!correct) {
         Edit1->SetText(kIncompleteTest);
         Edit2->SetText(""); // no grade may stand beside an unfinished test
@@ -48,14 +64,12 @@ void TForm9::Button1Click(TObject*)
     }
     Edit1->SetText(std::to_string(*correct) + kCorrectAnswers);
     Edit2->SetText(AlgebraGrade(*correct));
+    ShowReview(AlgebraQuestions(), kAlgebraKey);
 }
 
 void TForm9::Button2Click(TObject*)
 {
-    const std::optional<int> correct =
-        CountCorrect({Form8->RadioGroup1, Form8->RadioGroup2, Form8->RadioGroup3, Form8->RadioGroup4,
-                      Form8->RadioGroup5, Form8->RadioGroup6, Form8->RadioGroup7, Form8->RadioGroup8},
-                     kGeometryKey);
+    const std::optional<int> correct = CountCorrect(GeometryQuestions(), kGeometryKey);
     if (!correct) {
         Edit3->SetText(kIncompleteTest);
         Edit4->SetText("");
@@ -63,6 +77,7 @@ void TForm9::Button2Click(TObject*)
     }
     Edit3->SetText(std::to_string(*correct) + kCorrectAnswers);
     Edit4->SetText(GeometryGrade(*correct));
+    ShowReview(GeometryQuestions(), kGeometryKey);
 }
 
 void TForm9::Button3Click(TObject*) { ShowOnly(Form7); }

@@ -135,9 +135,9 @@ bool IsIdentifier(const std::string& name)
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return c == '_' || std::isalnum(c); });
 }
 
-std::string Handler(const Fields& fields, const std::string& where)
+std::string Handler(const Fields& fields, const std::string& where, const char* event = "onClick")
 {
-    const std::string handler = fields.Text("onClick");
+    const std::string handler = fields.Text(event);
     if (!IsIdentifier(handler))
         throw FormError(where + ": \"" + handler + "\" is not the name of a handler");
     return handler;
@@ -171,11 +171,11 @@ const std::map<std::string, std::set<QString>> kControlProperties = [] {
                                       "height", "visible", "tabOrder", "font", "description"};
     std::map<std::string, std::set<QString>> properties = {
         {"TButton", {"caption", "onClick"}},
-        {"TRadioGroup", {"caption", "items", "columns", "onClick"}},
+        {"TRadioGroup", {"caption", "items", "columns", "onClick", "solution", "onLessonClick"}},
         {"TMemo", {"lines", "scrollBars"}},
         {"TLabel", {"caption"}},
         {"TEdit", {"text"}},
-        {"TImage", {"picture", "stretch"}},
+        {"TImage", {"picture", "stretch", "question"}},
     };
     for (auto& [kind, own] : properties)
         own.insert(common.begin(), common.end());
@@ -322,6 +322,11 @@ void FormBuilder::ReadWindow(const QJsonObject& window)
     if (!own.popupMenu.empty() && !dynamic_cast<TPopupMenu*>(form_.FindComponent(own.popupMenu)))
         Fail("", "the pop-up menu " + own.popupMenu + " is not a TPopupMenu of this window");
 
+    for (const auto& component : form_.components_)
+        if (auto* image = dynamic_cast<TImage*>(component.get()); image && !image->Question().empty())
+            if (!dynamic_cast<TRadioGroup*>(form_.FindComponent(image->Question())))
+                Fail(image->Name(), "the question " + image->Question() + " is not a TRadioGroup of this window");
+
     const int width = fields.Number("width");
     const int height = fields.Number("height");
     if (width <= kFrameWidth || height <= kFrameHeight + (own.menu.empty() ? 0 : kMenuBarHeight))
@@ -373,6 +378,10 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         auto group = std::make_unique<TRadioGroup>(name, form, std::move(caption), Shown(fields.Texts("items"), name),
                                                    fields.NumberOr("columns", 1));
         event = &group->OnClick;
+        if (fields.Has("solution"))
+            ReadSolution(*group, fields.Text("solution"));
+        if (fields.Has("onLessonClick"))
+            form_.pending_.push_back({name, Handler(fields, where, "onLessonClick"), &group->OnLessonClick});
         made = std::move(group);
     } else if (kind == "TMemo") {
         const TScrollStyle scrollBars = ScrollStyleOf(fields.TextOr("scrollBars", "ssNone"), where);
@@ -391,7 +400,9 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         std::string error;
         if (!CheckJpeg(jpeg, &size, &error))
             Fail(name, TImage::Broken(path, error));
-        made = std::make_unique<TImage>(name, form, std::move(jpeg), path, fields.Flag("stretch", false));
+        auto image = std::make_unique<TImage>(name, form, std::move(jpeg), path, fields.Flag("stretch", false));
+        image->question_ = fields.TextOr("question", "");
+        made = std::move(image);
     }
 
     if (fields.Has("font"))
@@ -410,6 +421,25 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     if (event && fields.Has("onClick"))
         form_.pending_.push_back({name, Handler(fields, where), event});
     Add(std::move(made), kind);
+}
+
+void FormBuilder::ReadSolution(TRadioGroup& question, const std::string& path) const
+{
+    // The first line names the lesson; the rest is the worked solution.
+    static const QString kLessonLine = QStringLiteral("Урок: ");
+    const QString text = QString::fromUtf8(File(path, question.Name(), "solution"));
+    const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
+    const QString lesson = text.left(firstLineEnd).trimmed();
+    QString solution = firstLineEnd < 0 ? QString() : text.mid(firstLineEnd + 1);
+    if (solution.endsWith(QLatin1Char('\n')))
+        solution.chop(1);
+    if (!lesson.startsWith(kLessonLine) || lesson.size() == kLessonLine.size())
+        Fail(question.Name(), "the solution " + path + " does not start with the line \"Урок: \" and the lesson");
+    if (solution.trimmed().isEmpty())
+        Fail(question.Name(), "the solution " + path + " has no steps");
+    question.solutionObjects_ = PaneObjects(solution, path, question.Name());
+    question.solution_ = solution;
+    question.lesson_ = S(lesson.mid(kLessonLine.size()));
 }
 
 void FormBuilder::ReadMenu(const QJsonObject& menu, const std::string& name, const std::string& kind)

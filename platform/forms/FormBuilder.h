@@ -12,6 +12,7 @@ class Formula;
 class InlineObject;
 class TForm;
 class TObject;
+class TRadioGroup;
 class QByteArray;
 class QWidget;
 
@@ -29,6 +30,8 @@ class FormBuilder {
     void ReadWindow(const QJsonObject& window);
     void ReadControl(const QJsonObject& control);
     void ReadMenu(const QJsonObject& menu, const std::string& name, const std::string& kind);
+    // A test question's worked solution: its lesson line, then its steps.
+    void ReadSolution(TRadioGroup& question, const std::string& path) const;
     void Add(std::unique_ptr<TObject> component, const std::string& kind);
     QByteArray File(const std::string& path, const std::string& control, const char* what) const;
     // The rendering of every formula in a text, in order.

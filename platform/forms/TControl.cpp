@@ -31,7 +31,7 @@ int TControl::Height() const { return Widget()->height(); }
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     bounds_ = QRect(left, top, width, height);
-    Widget()->setGeometry(Zoom::Program().Scaled(bounds_));
+    Widget()->setGeometry(Zoom::Program().Scaled(bounds_).translated(0, shift_));
 }
 
 void TControl::FollowZoom()

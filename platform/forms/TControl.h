@@ -47,6 +47,9 @@ class TControl : public TObject {
     QWidget* widget_ = nullptr;
     // The place in the stored layout, and the definition's settings.
     QRect bounds_;
+    // How far down the window's review has moved the control, in pixels on
+    // screen.
+    int shift_ = 0;
     bool visible_ = true;
     int tabOrder_ = -1;
     std::optional<QFont> font_;

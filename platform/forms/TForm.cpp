@@ -4,9 +4,11 @@
 #include "Application.h"
 #include "FormBuilder.h"
 #include "PlainText.h"
+#include "ReviewBand.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
+#include "TRadioGroup.h"
 #include "platform/desktop/FormWindow.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/WindowActions.h"
@@ -14,6 +16,7 @@
 #include "platform/embedded/ContentFile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -197,7 +200,7 @@ void TForm::FollowZoom()
     for (const auto& component : components_)
         if (auto* control = dynamic_cast<TControl*>(component.get()))
             control->FollowZoom();
-    scroller_->FitContents();
+    ArrangeReview();
     // Full screen and maximised windows keep filling the screen; a minimised
     // one is sized once it is restored.
     PlaceUnlessHeld();
@@ -231,6 +234,82 @@ void TForm::Arrange()
     if (!focusable.empty())
         focusable.front()->widget_->setFocus();
     scroller_->FitContents();
+}
+
+namespace {
+
+// Between a question and its band, in the stored layout's pixels.
+constexpr int kReviewGap = 4;
+
+} // namespace
+
+void TForm::ArrangeReview()
+{
+    if (!window_)
+        return;
+    const Zoom& zoom = Zoom::Program();
+    std::vector<TRadioGroup*> reviewed;
+    std::vector<TImage*> pictures;
+    for (const auto& component : components_) {
+        if (auto* question = dynamic_cast<TRadioGroup*>(component.get()); question && question->Reviewed())
+            reviewed.push_back(question);
+        else if (auto* picture = dynamic_cast<TImage*>(component.get()))
+            pictures.push_back(picture);
+    }
+    std::stable_sort(reviewed.begin(), reviewed.end(),
+                     [](TRadioGroup* a, TRadioGroup* b) { return a->bounds_.bottom() < b->bounds_.bottom(); });
+    // Each band moves down what starts below its question's bottom edge.
+    std::vector<std::pair<int, int>> moves; // stored bottom, pixels on screen
+    const auto shiftAt = [&moves](int storedTop) {
+        int shift = 0;
+        for (const auto& [bottom, pixels] : moves)
+            if (bottom <= storedTop)
+                shift += pixels;
+        return shift;
+    };
+    const int gap = zoom.Scaled(kReviewGap);
+    for (TRadioGroup* question : reviewed) {
+        const QRect stored = question->bounds_;
+        const int bottom = stored.y() + stored.height();
+        // As wide as the question, short of a picture of its own beside it.
+        int right = stored.x() + stored.width();
+        for (TImage* picture : pictures)
+            if (picture->Question() == question->Name() && picture->bounds_.y() + picture->bounds_.height() > bottom)
+                right = std::min(right, picture->bounds_.x() - kReviewGap);
+        const int left = zoom.Scaled(stored.x());
+        const int width = std::max(1, zoom.Scaled(right) - left);
+        ReviewBand* band = question->Band();
+        const int height = band->HeightForWidth(width);
+        band->setGeometry(left, zoom.Scaled(bottom) + shiftAt(stored.y()) + gap, width, height);
+        moves.emplace_back(bottom, gap + height);
+    }
+    for (const auto& component : components_) {
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (!control)
+            continue;
+        QRect anchor = control->bounds_;
+        if (auto* picture = dynamic_cast<TImage*>(control); picture && !picture->Question().empty())
+            anchor = static_cast<TControl*>(FindComponent(picture->Question()))->bounds_;
+        const int shift = shiftAt(anchor.y());
+        if (shift != control->shift_) {
+            control->shift_ = shift;
+            control->SetBounds(control->bounds_.x(), control->bounds_.y(), control->bounds_.width(),
+                               control->bounds_.height());
+        }
+    }
+    scroller_->FitContents();
+}
+
+void TForm::EndReview()
+{
+    bool ended = false;
+    for (const auto& component : components_)
+        if (auto* question = dynamic_cast<TRadioGroup*>(component.get()); question && question->Reviewed()) {
+            question->HideReview();
+            ended = true;
+        }
+    if (ended)
+        ArrangeReview();
 }
 
 std::string TForm::Caption() const { return S(Window()->windowTitle()); }

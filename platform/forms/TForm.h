@@ -70,6 +70,13 @@ class TForm : public TObject {
     // screen follow each change at once, the others when they are shown.
     void FollowZoom();
 
+    // Lays the window out for the review of its graded questions: under each
+    // reviewed question its band, what stands below moved down by it, and a
+    // picture kept beside the question it illustrates.
+    void ArrangeReview();
+    // Ends the review of every question of the window.
+    void EndReview();
+
     QWidget* Window() const;
     QWidget* Client() const;
     ClientArea* Scroller() const;

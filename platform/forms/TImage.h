@@ -22,6 +22,9 @@ class TImage : public TControl {
 
     bool Stretch() const;
 
+    // The question the picture illustrates, if any: it stays beside it.
+    const std::string& Question() const { return question_; }
+
     // The decoded picture (decoding it now if it has not been painted yet).
     const QImage& Picture() const;
     // Decodes the picture and fits it to its frame now, ahead of painting.
@@ -36,4 +39,6 @@ class TImage : public TControl {
     QByteArray jpeg_;
     std::string path_;
     bool stretch_;
+    std::string question_;
+    friend class FormBuilder;
 };
