@@ -12,9 +12,12 @@
 #include "RunSettings.h"
 #include "Shrink.h"
 #include "platform/desktop/Zoom.h"
+#include "platform/forms/PaneEdit.h"
+#include "platform/forms/ReviewBand.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +63,8 @@ struct Action {
         KeyTab,        // Tab in the window on screen
         KeyEscape,     // Esc in the window on screen
         Zoom,          // a: 0 Ctrl+Plus, 1 Ctrl+Minus, 2 Ctrl+0, 3 Ctrl+wheel on, 4 back; in the window in front
+        ReadReview,    // a: question of the test on screen, whose review is read
+        LessonLink,    // a: question of the test on screen; b: 0 mouse, 1 keys: its solution's link followed
         KindCount
     } kind;
     int a = 0;
@@ -71,7 +76,7 @@ std::string Describe(const Action& action)
     static const char* names[] = {"main-button",  "title-close", "minimise",    "topic-mouse",   "topic-key",
                                   "option-mouse", "option-key",  "menu-bar",    "popup-menu",    "grade-button",
                                   "type-field",   "type-pane",   "scroll-pane", "scroll-window", "look-at-picture",
-                                  "key-tab",      "key-escape",  "zoom"};
+                                  "key-tab",      "key-escape",  "zoom",        "read-review",   "lesson-link"};
     return std::string(names[action.kind]) + "(" + std::to_string(action.a) + "," + std::to_string(action.b) + ")";
 }
 
@@ -230,6 +235,7 @@ struct Model {
     std::map<QScrollBar*, int> scrolled{}; // positions the pupil moved; 0 elsewhere
     int zoom = 100;                        // per cent
     std::set<QScrollBar*> relaid;          // not on screen since the zoom changed
+    std::array<bool, 2> reviewed{};        // the Algebra and the Geometry test show their review
 
     explicit Model(const StartState& start) : texts(start.texts)
     {
@@ -328,6 +334,14 @@ class Pupil {
             if (window)
                 PressKeyInWindow(window, action.kind == Action::KeyTab ? Qt::Key_Tab : Qt::Key_Escape);
             break;
+        case Action::ReadReview:
+            if (on == 7 || on == 8)
+                ReadReview(action.a);
+            break;
+        case Action::LessonLink:
+            if (on == 7 || on == 8)
+                FollowLessonLink(action);
+            break;
         case Action::KindCount:
             break;
         }
@@ -338,8 +352,9 @@ class Pupil {
         if (action.kind == Action::Zoom)
             for (QScrollBar* bar : AllScrollBars())
                 model_.relaid.insert(bar);
+        // A minimised window is sized for the level only once it is restored.
         for (auto bar = model_.relaid.begin(); bar != model_.relaid.end();) {
-            if ((*bar)->parentWidget()->parentWidget()->isVisible()) {
+            if ((*bar)->parentWidget()->parentWidget()->isVisible() && !(*bar)->window()->isMinimized()) {
                 model_.scrolled[*bar] = (*bar)->value();
                 bar = model_.relaid.erase(bar);
             } else {
@@ -385,6 +400,18 @@ class Pupil {
         if (Form3->RadioGroup1->ItemIndex() != model_.geometryTopic || VisiblePane(Panes(Form3)) != model_.geometryPane)
             out << "geometry topic " << Form3->RadioGroup1->ItemIndex() << " pane " << VisiblePane(Panes(Form3))
                 << "; ";
+        for (int test = 7; test <= 8; ++test)
+            for (int q = 1; q <= (test == 7 ? 10 : 8); ++q) {
+                TRadioGroup* group = Question(WindowNumber(test), q);
+                if (group->Reviewed() != model_.reviewed[size_t(test - 7)])
+                    out << "question " << q << " of Form" << test << (group->Reviewed() ? " shows" : " lacks")
+                        << " its review; ";
+                const int solution = test == 7 ? pupil_rules::kAlgebraSolutions[size_t(q - 1)]
+                                               : pupil_rules::kGeometrySolutions[size_t(q - 1)];
+                if (group->Reviewed() && group->Band()->Right() != (group->ItemIndex() == solution))
+                    out << "question " << q << " of Form" << test << " is marked "
+                        << (group->Band()->Right() ? "right" : "wrong") << "; ";
+            }
         for (int f = 1; f <= 4; ++f)
             if (static_cast<QLineEdit*>(Field(f)->Widget())->text() != model_.fields[size_t(f - 1)])
                 out << "field " << f << " reads \"" << Field(f)->Text() << "\"; ";
@@ -461,6 +488,7 @@ class Pupil {
         const int question = action.a % (algebra ? 10 : 8) + 1;
         TRadioGroup* group = Question(algebra ? static_cast<TForm*>(Form7) : Form8, question);
         int& answer = algebra ? model_.algebra[size_t(question - 1)] : model_.geometry[size_t(question - 1)];
+        const int before = answer;
         if (action.kind == Action::OptionMouse) {
             ClickOption(group, action.b % 4);
             answer = action.b % 4;
@@ -471,6 +499,9 @@ class Pupil {
             QTest::keyClick(focused, action.b ? Qt::Key_Right : Qt::Key_Left);
             answer = std::clamp(answer + (action.b ? 1 : -1), 0, 3);
         }
+        // A changed answer takes the review away until the test is graded again.
+        if (answer != before)
+            SetReviewed(model_.shown, false);
     }
 
     // What choosing a menu item by its caption must do.
@@ -488,6 +519,7 @@ class Pupil {
                 model_.algebra.fill(-1);
             else
                 model_.geometry.fill(-1);
+            SetReviewed(on, false);
         } else if (caption == "test geometriq" && on == 7) {
             ShowOnly(8); // the Geometry test's own item leads nowhere
         }
@@ -565,6 +597,94 @@ class Pupil {
                 : pupil_rules::Scored(model_.geometry, pupil_rules::kGeometrySolutions, pupil_rules::GeometryGrade);
         model_.fields[action.a == 1 ? 0 : 2] = QString::fromStdString(count);
         model_.fields[action.a == 1 ? 1 : 3] = QString::fromStdString(grade);
+        // Only a complete test is graded, and then shows its review.
+        if (count != pupil_rules::kUnfinished)
+            SetReviewed(action.a == 1 ? 7 : 8, true);
+    }
+
+    // A review comes and goes with the test's layout: the window's scroll
+    // bars may move with it, where the toolkit puts them.
+    void SetReviewed(int test, bool reviewed)
+    {
+        bool& shown = model_.reviewed[size_t(test - 7)];
+        if (shown == reviewed)
+            return;
+        shown = reviewed;
+        for (QScrollBar* bar : {WindowNumber(test)->Scroller()->horizontalScrollBar(),
+                                WindowNumber(test)->Scroller()->verticalScrollBar()})
+            model_.relaid.insert(bar);
+    }
+
+    // The review of a question reads as the model expects: the right verdict,
+    // under its own question, clear of every other control, the whole
+    // solution in view.
+    void ReadReview(int which)
+    {
+        const int test = model_.shown;
+        if (!model_.reviewed[size_t(test - 7)])
+            return;
+        TForm* window = WindowNumber(test);
+        const int question = which % (test == 7 ? 10 : 8) + 1;
+        TRadioGroup* group = Question(window, question);
+        ReviewBand* band = group->Band();
+        const std::string where = "the review of question " + std::to_string(question) + " of " + window->Caption();
+        if (!band || !band->isVisible()) {
+            noted_ += where + " is not shown; ";
+            return;
+        }
+        const QRect under = band->geometry();
+        const QRect asked = group->Widget()->geometry();
+        if (under.left() != asked.left() || under.top() <= asked.bottom() || under.top() > asked.bottom() + 20)
+            noted_ += where + " is not right under its question; ";
+        for (TObject* component : window->Components())
+            if (auto* control = dynamic_cast<TControl*>(component); control && control->Widget()->isVisible())
+                if (control->Widget()->geometry().intersects(under))
+                    noted_ += where + " covers " + control->Name() + "; ";
+        const bool right = group->ItemIndex() == (test == 7 ? pupil_rules::kAlgebraSolutions[size_t(question - 1)]
+                                                            : pupil_rules::kGeometrySolutions[size_t(question - 1)]);
+        if (!band->Verdict()->text().startsWith(right ? QStringLiteral("Вярно") : QStringLiteral("Грешно")))
+            noted_ += where + " reads \"" + band->Verdict()->text().toStdString() + "\"; ";
+        if (band->Solution()->verticalScrollBar()->maximum() != 0)
+            noted_ += where + ": its solution scrolls inside; ";
+    }
+
+    // A solution's link opens the lesson it names, at its topic.
+    void FollowLessonLink(const Action& action)
+    {
+        const int test = model_.shown;
+        if (!model_.reviewed[size_t(test - 7)])
+            return;
+        TRadioGroup* group = Question(WindowNumber(test), action.a % (test == 7 ? 10 : 8) + 1);
+        QLabel* link = group->Band()->Link();
+        const QString shown = link->accessibleName();
+        if (!shown.startsWith(QStringLiteral("Урок: "))) {
+            noted_ += "a solution's link reads \"" + shown.toStdString() + "\"; ";
+            return;
+        }
+        const std::string lesson = shown.mid(6).toStdString();
+        QApplication::setActiveWindow(link->window());
+        if (action.b == 0) {
+            WindowNumber(test)->Scroller()->ensureWidgetVisible(link);
+            Click(link, QPoint(link->fontMetrics().averageCharWidth() * 2, link->height() / 2));
+        } else {
+            link->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(link, Qt::Key_Return);
+        }
+        const bool algebra = test == 7;
+        const std::vector<std::string> captions = (algebra ? Form2->RadioGroup1 : Form3->RadioGroup1)->Items();
+        const auto named = std::find(captions.begin(), captions.end(), lesson);
+        if (named == captions.end()) {
+            noted_ += "the link \"" + lesson + "\" names no topic of the lesson window; ";
+            return;
+        }
+        const int topic = int(named - captions.begin());
+        (algebra ? model_.algebraTopic : model_.geometryTopic) = topic;
+        (algebra ? model_.algebraPane : model_.geometryPane) = topic + 1;
+        ShowOnly(algebra ? 2 : 3);
+        // Scrolled into view for the click or the key: the toolkit's choice, kept.
+        for (QScrollBar* bar : {WindowNumber(test)->Scroller()->horizontalScrollBar(),
+                                WindowNumber(test)->Scroller()->verticalScrollBar()})
+            model_.scrolled[bar] = bar->value();
     }
 
     void TypeIntoField(const Action& action)
@@ -755,7 +875,11 @@ Action RandomAction(Dice& dice, const Model& seen)
         weights.push_back({Action::ScrollWindow, 4});
     weights.push_back({Action::Zoom, 2});
     if (on == 7 || on == 8)
-        weights.insert(weights.end(), {{Action::OptionMouse, 24}, {Action::OptionKey, 6}, {Action::MenuBar, 4}});
+        weights.insert(weights.end(), {{Action::OptionMouse, 24},
+                                       {Action::OptionKey, 6},
+                                       {Action::MenuBar, 4},
+                                       {Action::ReadReview, 3},
+                                       {Action::LessonLink, 1}});
     if (on == 9)
         weights.insert(weights.end(), {{Action::GradeButton, 12}, {Action::TypeField, 5}});
 
