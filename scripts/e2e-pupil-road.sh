@@ -32,8 +32,8 @@ window_titled "Математика" >/dev/null
 click_in "Математика" 96 256 # "Тест Алгебра"
 check "the Algebra test opens" expect_titles "Математика" "Тест алгебра"
 
-# The solving option of every Algebra question.
-algebra_answers=(1 3 1 0 2 1 0 2 1 1)
+# Every Algebra question answered, two of them wrong (the fourth and the last).
+algebra_answers=(1 3 1 2 2 1 0 2 1 0)
 for i in "${!algebra_answers[@]}"; do
   choose "Тест алгебра" "${algebra_groups[i]}" "${algebra_answers[i]}"
 done
@@ -42,12 +42,24 @@ shot algebra-answered
 click_in "Математика" 96 336 # "Оценки"
 check "the grades window replaces the test" expect_titles "Математика" "Form9"
 click_in "Form9" 128 104 # "Оценка:Тест алгебра"
-check "all ten right" test "$(read_field Form9 124 162)" = "10verni otgovora"
+check "eight right" test "$(read_field Form9 124 162)" = "8verni otgovora"
 check "grade 6" test "$(read_field Form9 124 186)" = "6"
 shot algebra-graded
 
-# The Geometry test from the grades window: six right, two wrong.
-click_in "Form9" 329 236 # "Тест Геометрия"
+# The graded test shows its review: each answer marked, the right option
+# shown, a worked solution under each question; at 200 % too.
+click_in "Form9" 117 236 # "Тест алгебра"
+check "the Algebra test opens with its review" expect_titles "Математика" "Тест алгебра"
+sleep 0.3
+shot algebra-review
+xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+sleep 0.5
+shot algebra-review-200
+xdotool key ctrl+0
+sleep 0.3
+click_in "Тест алгебра" 100 9 # "test geometriq"
+
+# The Geometry test from the Algebra test's menu: six right, two wrong.
 check "the Geometry test opens" expect_titles "Математика" "Тест геометрия"
 geometry_answers=(3 1 2 2 0 3 0 1)
 for i in "${!geometry_answers[@]}"; do
@@ -58,7 +70,7 @@ click_in "Математика" 96 336
 click_in "Form9" 344 104 # "Оценка:Тест геометрия"
 check "six right" test "$(read_field Form9 340 154)" = "6verni otgovora"
 check "grade 5" test "$(read_field Form9 340 186)" = "5"
-check "the Algebra result stays" test "$(read_field Form9 124 162)" = "10verni otgovora"
+check "the Algebra result stays" test "$(read_field Form9 124 162)" = "8verni otgovora"
 shot geometry-graded
 
 # The graded test shows its review: each answer marked, the right option
