@@ -126,6 +126,16 @@ active_is() { # title
   return 1
 }
 
+# Runs a check until it holds, three seconds at most: the window system
+# settles in its own time, and a busy machine makes a test slower, not red.
+eventually() { # command...
+  for _ in $(seq 30); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 wait_for_exit() { # pid; true when it has ended within five seconds
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1

@@ -56,9 +56,9 @@ check "Esc does nothing" expect_titles "Математика" "Биноми"
 click_button 3
 check "Тригонометрия is open" expect_titles "Математика" "Тригонометрия"
 xdotool windowminimize --sync "$(window_titled Тригонометрия)"
-check "minimised, Тригонометрия is not active" test "$(xdotool getactivewindow getwindowname)" != "Тригонометрия"
+check "minimised, Тригонометрия is not active" eventually sh -c '[ "$(xdotool getactivewindow getwindowname)" != Тригонометрия ]'
 click_button 3
-check "its button restores it" sh -c "xwininfo -id \"$(window_titled Тригонометрия)\" | grep -q IsViewable"
+check "its button restores it" eventually sh -c "xwininfo -id \"$(window_titled Тригонометрия)\" | grep -q IsViewable"
 check "and makes it active" active_is "Тригонометрия"
 shot minimised-restored
 click_button 5
