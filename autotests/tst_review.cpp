@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <bit>
@@ -95,6 +96,8 @@ class Review : public QObject {
     void eachSolutionLinksToItsLesson_data();
     void eachSolutionLinksToItsLesson();
     void theKeyboardReachesEachLinkAfterItsQuestion();
+    void whatHasTheFocusStaysInViewAsTheReviewCloses_data();
+    void whatHasTheFocusStaysInViewAsTheReviewCloses();
 };
 
 void Review::cleanup()
@@ -340,6 +343,46 @@ void Review::theKeyboardReachesEachLinkAfterItsQuestion()
                 next = next->nextInFocusChain();
             QVERIFY2(next == link, questions[i]->Name().c_str());
         }
+    }
+}
+
+void Review::whatHasTheFocusStaysInViewAsTheReviewCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("an option chosen by mouse") << "option";
+    QTest::newRow("a link that had the focus, cleared away") << "link";
+}
+
+// Zoomed so that the test scrolls, and scrolled down to its sixth question:
+// the review closing up above it moves nothing the pupil is looking at.
+void Review::whatHasTheFocusStaysInViewAsTheReviewCloses()
+{
+    QFETCH(QString, how);
+    const Test sheet = Algebra();
+    QVERIFY(Zoom::Program().SetPercent(200));
+    Answer(sheet, 0);
+    sheet.grade->Click();
+    Show(sheet.window);
+    TRadioGroup* sixth = Questions(sheet.window)[5];
+    QScrollArea* area = sheet.window->Scroller();
+    area->ensureWidgetVisible(sixth->Band()->Link());
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    QWidget* viewport = area->viewport();
+    if (how == "option") {
+        QRadioButton* option = sixth->Widget()->findChildren<QRadioButton*>().at(sixth->ItemIndex() == 0 ? 1 : 0);
+        const QPoint before = option->mapTo(viewport, QPoint());
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        QCOMPARE(Reviewed(sheet.window), 0);
+        QCOMPARE(option->mapTo(viewport, QPoint()), before);
+    } else {
+        sixth->Band()->Link()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), sixth->Band()->Link());
+        Form7->iz4isti1Click(nullptr);
+        QCOMPARE(Reviewed(sheet.window), 0);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now && sheet.window->Client()->isAncestorOf(now));
+        QVERIFY2(viewport->rect().intersects(QRect(now->mapTo(viewport, QPoint()), now->size())),
+                 "the focus passed out of view");
     }
 }
 

@@ -308,8 +308,21 @@ void TForm::EndReview()
             question->HideReview();
             ended = true;
         }
-    if (ended)
+    if (!ended)
+        return;
+    // The control with the focus (the option just chosen, or the one the
+    // focus passed to from a hidden link) stays where the pupil sees it,
+    // however much above it closes up.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !client_->isAncestorOf(focused)) {
         ArrangeReview();
+        return;
+    }
+    const QPoint before = focused->mapTo(scroller_->viewport(), QPoint());
+    ArrangeReview();
+    const QPoint moved = focused->mapTo(scroller_->viewport(), QPoint()) - before;
+    scroller_->horizontalScrollBar()->setValue(scroller_->horizontalScrollBar()->value() + moved.x());
+    scroller_->verticalScrollBar()->setValue(scroller_->verticalScrollBar()->value() + moved.y());
 }
 
 std::string TForm::Caption() const { return S(Window()->windowTitle()); }
