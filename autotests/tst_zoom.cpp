@@ -6,6 +6,7 @@
 // 1024, 1024 x 768 and 1920 x 1080.
 #include "ProgramFixture.h"
 #include "platform/desktop/Zoom.h"
+#include "platform/desktop/ZoomBadge.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -178,6 +179,7 @@ class ZoomTest : public QObject {
     void keysZoomAndNeverType_data();
     void keysZoomAndNeverType();
     void ctrlWheelZooms();
+    void theLevelShowsForAMomentWhenItChanges();
     void fullScreenAndBack_data();
     void fullScreenAndBack();
     void aWindowZoomedWhileMinimisedComesBackAtTheLevel();
@@ -420,6 +422,29 @@ void ZoomTest::keysZoomAndNeverType()
         QCOMPARE(Form4->Memo1->Lines() == lines, zooms);
     if (focus == "field")
         QCOMPARE(Form9->Edit1->Text() == text, zooms);
+}
+
+void ZoomTest::theLevelShowsForAMomentWhenItChanges()
+{
+    Open(Form4);
+    QApplication::setActiveWindow(Form4->Window());
+    QTest::keyClick(Form4->Memo1->Widget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(Zoom::Program().Percent(), 125);
+    QWidget* badge = nullptr;
+    QTRY_VERIFY((badge = ZoomBadgeOf(Form4->Window())) && badge->isVisible());
+    QCOMPARE(static_cast<QLabel*>(badge)->text(), QStringLiteral("125 %"));
+    QCOMPARE(badge->accessibleName(), QStringLiteral("Мащаб 125 %"));
+    // Over the window, large enough for the back row, inside its frame.
+    QVERIFY(Form4->Window()->geometry().contains(badge->geometry()));
+    QVERIFY(badge->font().pixelSize() >= 22);
+    // Each change shows the new level; then the badge goes away by itself.
+    QTest::keyClick(Form4->Memo1->Widget(), Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(static_cast<QLabel*>(badge)->text(), QStringLiteral("100 %"));
+    QTRY_VERIFY_WITH_TIMEOUT(!badge->isVisible(), 3000);
+    // It lies over the window, not among its controls: the scrolled canvas
+    // does not grow for it, and a screen reader's walk of the window meets
+    // it nowhere.
+    QVERIFY(badge->isWindow() && !Form4->Client()->isAncestorOf(badge));
 }
 
 void ZoomTest::ctrlWheelZooms()

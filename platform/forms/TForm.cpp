@@ -13,6 +13,7 @@
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/WindowActions.h"
 #include "platform/desktop/Zoom.h"
+#include "platform/desktop/ZoomBadge.h"
 #include "platform/embedded/ContentFile.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void TForm::Realize()
     if (window_)
         return;
     InstallWindowKeys();
+    InstallZoomBadge();
     InstallAccessibleRoles();
     window_ = std::make_unique<FormWindow>();
     window_->onClose = [this] {

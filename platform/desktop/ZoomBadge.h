@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Shows the zoom level for a moment over the window in front whenever it
+// changes, as browsers and document readers do: "150 %".
+void InstallZoomBadge();
+
+// The badge of a window, if it has shown one: for tests and screen readers.
+QWidget* ZoomBadgeOf(QWidget* window);
