@@ -111,4 +111,29 @@ xdotool mousemove 1000 700
 shot page-full-screen
 xdotool key Escape
 check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
+
+# A panel that appears after start: the window on screen moves in above it,
+# and back to its own place when the panel goes.
+workarea_is() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, $1"; }
+reaches_below() { # title bottom
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
+  [ $((y + h)) -gt "$2" ]
+}
+xdotool key ctrl+0
+wmctrl -c "Тригонометрия"
+expect_titles panel "Математика"
+kill "$panel"
+wait "$panel" 2>/dev/null || true
+check "the panel is gone" eventually workarea_is "1024, 768"
+press 100 4
+check "the Stereometry page opens" expect_titles "Математика" "Стереометрия"
+check "without a panel it stands at its own place, reaching lower" eventually reaches_below "Стереометрия" 728
+"$here/dock_panel.py" bottom 40 &
+panel=$!
+check "a panel comes" eventually workarea_is "1024, 728"
+check "the Stereometry page moves in above it" eventually inside_area "Стереометрия" 0 0 1024 728
+kill "$panel"
+wait "$panel" 2>/dev/null || true
+check "with the panel gone it goes back to its own place" eventually reaches_below "Стереометрия" 728
 finish_checks

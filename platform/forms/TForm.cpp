@@ -17,9 +17,11 @@
 #include "platform/embedded/ContentFile.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -83,6 +85,12 @@ void TForm::Realize()
         if (Visible())
             FollowZoom();
     });
+    // A panel that appears or goes away changes what the window may cover.
+    for (QScreen* screen : QGuiApplication::screens())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, window_.get(), [this] {
+            if (Visible())
+                PlaceUnlessHeld();
+        });
 
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
