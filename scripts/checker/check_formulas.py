@@ -23,10 +23,43 @@ import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
 from solutions import Solutions
-from verify import Failure, check_equation, check_solves, check_values
+from verify import Failure, check_equation, check_solves, check_values, split_items
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
 BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
+# Every sign that relates two things, in TeX and in Unicode: a row that asserts
+# nothing (a name, a definition) holds none of them, but for the one "=" of a
+# definition
+RELATION_SIGN = re.compile(
+    r'\\(?:ne|neq|le|leq|ge|geq|leqslant|geqslant|lt|gt|ll|gg|parallel|nparallel|perp|sim|simeq|cong|equiv|'
+    r'approx|propto|in|notin|ni|subset|subseteq|subsetneq|supset|supseteq|to|gets|mapsto|rightarrow|'
+    r'leftarrow|Rightarrow|Leftarrow|Leftrightarrow|leftrightarrow|iff|implies|impliedby|coloneqq|'
+    r'eqqcolon|doteq|neg)(?![A-Za-z])'
+    r'|[=<>≠≤≥≦≧≪≫∥∦⊥∼≃≅≈≡∈∉∋⊂⊆⊃⊇→←↔⇒⇐⇔↦≔∝]')
+# what a definition defines: one sign, a function f(x), a sequence a_n
+GREEK_LETTERS = ('alpha|beta|gamma|delta|varepsilon|epsilon|zeta|eta|theta|vartheta|iota|kappa|lambda|mu|nu|xi|pi|'
+                 'rho|sigma|tau|upsilon|varphi|phi|chi|psi|omega|Gamma|Delta|Theta|Lambda|Xi|Pi|Sigma|Phi|Psi|Omega')
+DEFINED = re.compile(r"\s*((?:\\(?:" + GREEK_LETTERS + r")(?![A-Za-z])|[A-Za-z])(?:'|_\{[^{}]*\}|_[A-Za-z0-9])?)(?:\([a-z]\))?\s*(?:=|\\coloneqq)")
+
+
+def relation_signs(text):
+    """The relation signs of a formula, in order."""
+    return [m.group(0) for m in RELATION_SIGN.finditer(text)]
+
+
+def silent_problem(kind, text):
+    """Why a row filed as asserting nothing asserts something, or None."""
+    text = text.strip()
+    signs = relation_signs(text)
+    if not signs or (kind == 'name' and text in BARE_SIGNS):
+        return None
+    if kind == 'definition':
+        defined = DEFINED.match(text)
+        if len(signs) == 1 and signs[0] in ('=', r'\coloneqq') and defined and text[defined.end():].strip(' ,.'):
+            return None
+        return (f'a definition defines one sign with one "=", but this relates by {" ".join(signs)}: '
+                f'classify how to check it')
+    return f'it asserts something ({" ".join(signs)}), so it is no mere name: classify how to check it'
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
             'equation': check_equation, 'solves': check_solves}
 LIST = 'docs/unchecked-formulas.md'
@@ -102,6 +135,26 @@ def closed(text, detail):
                                       if isinstance(s, tex.sp.Basic))
 
 
+def spaced(text):
+    return ' '.join(text.split())
+
+
+def bound_premises(rows):
+    """The hypotheses the checked rows of each text take: their "if:" items,
+    the conditions of their domains and the equations they solve. A premise
+    row must be one of them, so that the text states what the check took."""
+    bound = set()
+    for row in rows:
+        if row.kind not in CHECKERS:
+            continue
+        for item in split_items(row.detail):
+            keyword = re.match(r'(if|eq):\s*', item)
+            body = item[keyword.end():] if keyword else item
+            if keyword or not DEFINED.match(body) and not re.match(r'(solutions|value):', body):
+                bound.add((row.file, spaced(body)))
+    return bound
+
+
 def check_one(kind, text, detail):
     if kind in CHECKERS:
         CHECKERS[kind](text, detail)
@@ -157,8 +210,7 @@ def run(root):
     kinds = Counter()
     planted = rejected = 0
     survivors = []
-    premises = {(row.file, p.strip()) for row in content.rows if row.kind == 'implies'
-                for p in re.findall(r'if:\s*([^;]*)', row.detail)}
+    premises = bound_premises(content.rows)
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
     listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
@@ -168,10 +220,11 @@ def run(root):
             failures.append(f'{formula.where()}: {parts}')
             continue
         try:
-            if row.kind == 'name' and ASSERTS.search(text) and text.strip() not in BARE_SIGNS:
-                raise Failure('it asserts something, so it is no mere name: classify how to check it')
-            if row.kind == 'premise' and (row.file, row.formula) not in premises:
-                raise Failure('a premise of no "implies" row of this text')
+            if row.kind in ('name', 'definition') and silent_problem(row.kind, text):
+                raise Failure(silent_problem(row.kind, text))
+            if row.kind == 'premise' and (row.file, spaced(row.formula)) not in premises:
+                raise Failure('a premise of no checked row of this text: no "if:", domain or "eq:" item of a detail '
+                              'states it')
             if row.kind == 'asked' and (row.file, formula.pane) not in asked:
                 raise Failure(f'no question row for {formula.pane} in this table')
             if row.kind == 'answered' and (row.file, row.line) not in answers:

@@ -9,7 +9,8 @@ from pathlib import Path
 import sympy as sp
 
 import tex
-from check_formulas import Content
+from check_formulas import Content, bound_premises, silent_problem
+from classes import Row
 from solutions import Solutions
 from verify import Failure, check_equation, check_solves, check_values
 
@@ -97,6 +98,66 @@ class Kinds(unittest.TestCase):
                 else:
                     with self.assertRaises(Failure):
                         CHECKS[kind](formula, detail)
+
+
+# kind, formula, asserts: a name or a definition holds no relation of any kind,
+# but for the one "=" by which a definition defines one sign
+SILENT = [
+    ('name', r'FL \parallel AH', True),
+    ('name', r'FL \perp AH', True),
+    ('name', r'FL ∥ AH', True),
+    ('name', r'\triangle ABC \sim \triangle A_1B_1C_1', True),
+    ('name', r'\triangle ABC \cong \triangle KLM', True),
+    ('name', r'a \equiv b', True),
+    ('name', r'x \in \mathbb{R}', True),
+    ('name', r'A \subset B', True),
+    ('name', r'a_n \to a', True),
+    ('name', r'p \Rightarrow q', True),
+    ('name', r'a \leq b', True),
+    ('name', r'a ≤ b', True),
+    ('name', r'x ≠ 0', True),
+    ('name', r'AB = AC', True),
+    ('name', r'\triangle ABC', False),
+    ('name', r'\le', False),  # the sign named in words
+    ('name', r'\frac{a + b}{2}', False),
+    ('name', r'\lim_{n\to\infty} a_n', True),  # the arrow of a limit still relates: file it as checked
+    ('definition', r'p = \frac{1}{2}(a + b + c),', False),
+    ('definition', r'D = b^2 - 4ac', False),
+    ('definition', r'f(x) = x^2 + x + 1', False),
+    ('definition', r'\varepsilon = 0{,}01', False),
+    ('definition', r'h \coloneqq PQ', False),
+    ('definition', r'a \ne 0', True),
+    ('definition', r'x > 0', True),
+    ('definition', r"t + t' = 180^\circ", True),
+    ('definition', r'ax^2 + bx + c = 0', True),
+    ('definition', r'\cos(x) = 0', True),
+    ('definition', r'p = q = 2', True),
+    ('definition', r'p = a + b + c \ne 0', True),
+    ('definition', r'S = A_1 \parallel B', True),
+    ('definition', r'\sin : \mathbb{R} \to \mathbb{R}', True),
+    ('definition', r'p =', True),
+]
+
+
+class Silent(unittest.TestCase):
+    def test_what_asserts_nothing_holds_no_relation(self):
+        for kind, formula, asserts in SILENT:
+            with self.subTest(kind=kind, formula=formula):
+                self.assertEqual(silent_problem(kind, formula) is not None, asserts)
+
+    def test_a_premise_is_bound_to_what_a_checked_row_takes(self):
+        rows = [Row('t', 1, 1, r'x > -\frac{b}{a}', 'implies', r'if: ax + b > 0; if: a > 0'),
+                Row('t', 2, 2, r'\operatorname{tg}(t) = \frac{\sin(t)}{\cos(t)}', 'identity', r'\cos(t) \ne 0'),
+                Row('t', 3, 3, r'x = \frac{\pi}{2}', 'solves', r'eq: \cos(x) = 0; a = 2'),
+                Row('t', 4, 4, r'a \ne 0', 'name', r'if: a < 0')]
+        for row in rows:
+            row.file = 'f'
+        bound = bound_premises(rows)
+        for premise, taken in [('a > 0', True), ('a  >  0', True), ('ax + b > 0', True), (r'\cos(t) \ne 0', True),
+                               (r'\cos(x) = 0', True), (r'a \ge 0', False), ('a < 0', False), ('a = 2', False),
+                               (r'\sin(t) \ne 0', False)]:
+            with self.subTest(premise=premise):
+                self.assertEqual(('f', ' '.join(premise.split())) in bound, taken)
 
 
 # A small content folder: one question a sheet, each with its solution.
