@@ -155,6 +155,53 @@ def bound_premises(rows):
     return bound
 
 
+def definitions(rows):
+    """The signs the definition rows of each text define: for each text, in
+    order, (row, sign, its value's TeX)."""
+    found = defaultdict(list)
+    for row in rows:
+        defined = DEFINED.match(row.formula) if row.kind == 'definition' else None
+        value = row.formula[defined.end():].strip(' ,.;') if defined else ''
+        # a function f(x) = …, a sequence a_n = … or a list of values is a model, not a value to put in
+        if defined and not silent_problem('definition', row.formula) and '(' not in row.formula[:defined.end()] \
+                and '_' not in defined.group(1)[:2] and not re.search(r'\\l?dots|,', value) \
+                and not re.fullmatch(r'[A-Za-z]\([a-z]\)|[A-Za-z]+(_\{?\w+\}?)?', value) and re.search(r'(?<!\\)\b[A-Za-z]', value):
+            # a given number holds for its example only; a sign defined by others, for the rest of the text
+            found[row.file].append((row, defined.group(1), value))
+    for file, signs in found.items():  # each holds until the text defines its sign again
+        found[file] = [(row, sign, value, next((r for r, s, _ in signs[i + 1:] if s == sign), None))
+                       for i, (row, sign, value) in enumerate(signs)]
+    return found
+
+
+def uses(text, sign):
+    return re.search(r'(?<![A-Za-z\\])' + re.escape(sign) + r'(?![A-Za-z_])', text) is not None  # u' uses u
+
+
+def bound_detail(row, defined, replaced=None):
+    """A row's detail with the definitions of the text before it that it
+    uses: the text defines a sign once, for every later row, and no model may
+    define it again. replaced: a definition row whose value is taken as given."""
+    added = []
+    for definition, sign, value, until in defined.get(row.file, ()):
+        if (definition.line, definition.number) >= (row.line, row.number):
+            continue
+        if until is not None and (until.line, until.number) < (row.line, row.number):
+            continue
+        if not uses(row.formula, sign) or re.search(r'(^|\\Rightarrow|,|\\quad)\s*' + re.escape(sign) + r'\s*=',
+                                                       row.formula):
+            continue  # a row that does not use it, or defines it for itself
+        for item in split_items(row.detail):
+            if not re.match(r'(if|eq|solutions|value):', item) and re.fullmatch(
+                    re.escape(sign) + r'\s*(=|\\coloneqq)\s*.*', item):
+                raise Failure(f'its model defines {sign} again, which the text defines on line {definition.line}: '
+                              f'take the text\'s definition (drop "{item}")')
+        if replaced is not None and definition is replaced[0]:
+            value = replaced[1]
+        added.append(f'{sign} = {value}')
+    return '; '.join([row.detail] + added) if added else row.detail
+
+
 def check_one(kind, text, detail):
     if kind in CHECKERS:
         CHECKERS[kind](text, detail)
@@ -211,6 +258,8 @@ def run(root):
     planted = rejected = 0
     survivors = []
     premises = bound_premises(content.rows)
+    defined = definitions(content.rows)
+    dependents = defaultdict(list)
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
     listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
@@ -231,7 +280,8 @@ def run(root):
                 raise Failure('no answer row for this line in this table')
             if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
                 raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
-            check_one(row.kind, text, row.detail)
+            detail = bound_detail(row, defined) if row.kind in CHECKERS else row.detail
+            check_one(row.kind, text, detail)
         except (Failure, tex.TexError) as error:
             failures.append(f'{formula.where()}: {error}')
             continue
@@ -241,14 +291,15 @@ def run(root):
         passed += len(parts)
         if row.kind in CHECKERS:
             caught = still_true = 0
+            dependents[row.file].append((formula, row, text))
             faulty_all = faults.plant(text)
             for what, faulty in faulty_all:
                 try:
-                    check_one(row.kind, faulty, row.detail)
+                    check_one(row.kind, faulty, detail)
                 except Exception:  # rejected, for whatever reason the check gives
                     caught += 1
                     continue
-                if closed(faulty, row.detail):
+                if closed(faulty, detail):
                     still_true += 1  # a changed number that leaves a true statement is no fault
                     continue
                 survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
@@ -256,6 +307,23 @@ def run(root):
             rejected += caught
             if faulty_all and not caught and still_true < len(faulty_all):
                 failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
+    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds):
+        # a definition changed: the rows after it that use it must fail
+        using = [(f, r, t) for f, r, t in dependents[definition_row.file]
+                 if (r.line, r.number) > (definition_row.line, definition_row.number) and bound_detail(r, defined) != r.detail
+                 and f'{sign} = {value}' in bound_detail(r, defined)]
+        if not using:
+            continue
+        for what, faulty in faults.plant(value):
+            planted += 1
+            try:
+                for f, r, t in using:
+                    check_one(r.kind, t, bound_detail(r, defined, replaced=(definition_row, faulty)))
+            except Exception:
+                rejected += 1
+                continue
+            survivors.append(f'{definition_row.table}:{definition_row.number}: planted fault passed (definition changed, '
+                             f'{what}): ${sign} = {faulty}$')
     for row in (r for r in content.rows if r.kind == 'question'):
         kinds['question'] += 1
         try:

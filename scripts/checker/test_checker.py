@@ -9,6 +9,10 @@ from pathlib import Path
 import sympy as sp
 
 import tex
+import contextlib
+import io
+
+import check_formulas
 from check_formulas import Content, bound_premises, silent_problem
 from classes import Row
 from solutions import Solutions
@@ -166,7 +170,8 @@ SHEET = {'controls': [{'name': 'RadioGroup1', 'kind': 'TRadioGroup', 'caption': 
 TOPICS = {'Form2.json': ['Рационални изрази', 'Неравенства'], 'Form3.json': ['Формули за лица']}
 SOLUTION = 'Урок: {topic}\nСъбираме:\n$2 + 3 = 5$\nОтговор: {answer}\n'
 TABLE = 'line\tformula\tkind\tdetail\n3\t2 + 3 = 5\texample\t\n4\tRadioGroup1\tanswer\toption: {option}\n'
-QUESTION = 'line\tformula\tkind\tdetail\n1\tRadioGroup1\tquestion\teq: o = F_1\n1\t2 + 3\tasked\t\n'
+QUESTION = ('line\tformula\tkind\tdetail\n6\tRadioGroup1\tquestion\teq: o = F_1\n6\t2 + 3\tasked\t\n'
+            '10\t\\frac{1}{2}\tasked\t\n')
 
 
 def make_content(root, key=1, topic='Рационални изрази', answer='5.', option=1, text=None):
@@ -239,6 +244,52 @@ class Solutions_(unittest.TestCase):
             with self.subTest(what):
                 with self.assertRaises(Failure):
                     attempt()
+
+
+# A lesson with Heron's formula: its text defines p, the formula below uses it.
+HERON_MODEL = (r'P = (0, 0); Q = (c, 0); T = (u, v); c > 0; v > 0; a = \operatorname{dist}(Q, T); '
+               r'b = \operatorname{dist}(P, T); S = \operatorname{area}(P, Q, T)')
+HERON = [
+    # what is changed, the definition, the model of the formula below it, the words of its failure or None
+    ('as the lesson has it', r'p = \frac{1}{2}(a + b + c),', HERON_MODEL, None),
+    ('the definition without its half', r'p = a + b + c,', HERON_MODEL, 'false at'),
+    ('a sign changed in the definition', r'p = \frac{1}{2}(a + b - c),', HERON_MODEL, 'false at'),
+    ('the model defines p again, rightly', r'p = \frac{1}{2}(a + b + c),',
+     HERON_MODEL + r'; p = \frac{1}{2}(a + b + c)', 'defines p again'),
+    ('the model puts right what the text gets wrong', r'p = a + b + c,',
+     HERON_MODEL + r'; p = \frac{1}{2}(a + b + c)', 'defines p again'),
+    ('a relation filed as the definition', r'p \ne a + b + c,', HERON_MODEL, 'relates by'),
+]
+
+
+def run_checker(root):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        status = check_formulas.run(root)
+    return status, out.getvalue()
+
+
+class Definitions(unittest.TestCase):
+    def test_a_definition_holds_for_the_rows_after_it(self):
+        for name, definition, model, words in HERON:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                make_content(root)  # the two test sheets, passing, beside the lesson
+                lesson = Path(root, 'content', 'Form3')
+                lesson.mkdir()
+                (lesson / 'Memo1.txt').write_text(
+                    f'Полупериметърът:\n$${definition}$$\nформулата на Херон:\n$S = \\sqrt{{p(p - a)(p - b)(p - c)}}$\n',
+                    encoding='utf-8')
+                (lesson / 'Memo1.checks').write_text(
+                    'line\tformula\tkind\tdetail\n'
+                    f'2\t{definition}\tdefinition\tdefines the semiperimeter\n'
+                    f'4\tS = \\sqrt{{p(p - a)(p - b)(p - c)}}\trule\t{model}\n', encoding='utf-8')
+                status, printed = run_checker(root)
+                if words is None:
+                    self.assertEqual(status, 0, printed)
+                    self.assertNotIn('definition changed', printed)  # every changed definition is rejected
+                else:
+                    self.assertEqual(status, 1, printed)
+                    self.assertIn(words, printed)
 
 
 if __name__ == '__main__':
