@@ -63,6 +63,7 @@ def silent_problem(kind, text):
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
             'equation': check_equation, 'solves': check_solves}
 LIST = 'docs/unchecked-formulas.md'
+RECORD = 'scripts/checker/rejected-faults.txt'  # the planted faults rejected when it was last written
 
 
 def join(first, rest):
@@ -244,7 +245,7 @@ def where_row(row):
     return f'{window} «{WINDOWS.get(window, window)}», {pane}, line {row.line}'
 
 
-def run(root):
+def run(root, record=None):
     started = time.monotonic()
     content = Content(root)
     failures = list(content.problems)
@@ -257,6 +258,8 @@ def run(root):
     kinds = Counter()
     planted = rejected = 0
     survivors = []
+    tally = defaultdict(lambda: [0, 0])  # fault kind → [planted, rejected]
+    caught_now = set()  # identities of the planted faults rejected
     premises = bound_premises(content.rows)
     defined = definitions(content.rows)
     dependents = defaultdict(list)
@@ -298,10 +301,14 @@ def run(root):
                     check_one(row.kind, faulty, detail)
                 except Exception:  # rejected, for whatever reason the check gives
                     caught += 1
+                    tally[what][0] += 1
+                    tally[what][1] += 1
+                    caught_now.add(f'{row.file}\t{row.formula}\t{faulty}')
                     continue
                 if closed(faulty, detail):
                     still_true += 1  # a changed number that leaves a true statement is no fault
                     continue
+                tally[what][0] += 1
                 survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
             planted += len(faulty_all) - still_true
             rejected += caught
@@ -316,11 +323,14 @@ def run(root):
             continue
         for what, faulty in faults.plant(value):
             planted += 1
+            tally['definition changed (a row asserting nothing)'][0] += 1
             try:
                 for f, r, t in using:
                     check_one(r.kind, t, bound_detail(r, defined, replaced=(definition_row, faulty)))
             except Exception:
                 rejected += 1
+                tally['definition changed (a row asserting nothing)'][1] += 1
+                caught_now.add(f'{definition_row.file}\t{definition_row.formula}\t{sign} = {faulty}')
                 continue
             survivors.append(f'{definition_row.table}:{definition_row.number}: planted fault passed (definition changed, '
                              f'{what}): ${sign} = {faulty}$')
@@ -335,10 +345,13 @@ def run(root):
         caught = 0
         planted_here = question_faults(content, row)
         for what, attempt in planted_here:
+            tally[what.split(':')[0]][0] += 1
             try:
                 attempt()
             except Exception:
                 caught += 1
+                tally[what.split(':')[0]][1] += 1
+                caught_now.add(f'{row.file}\t{row.formula}\t{what}')
                 continue
             survivors.append(f'{where_row(row)}: {row.formula}: planted fault passed ({what})')
         planted += len(planted_here)
@@ -356,10 +369,13 @@ def run(root):
         planted_here = solved.faults(sheet, control, group, key, condition)
         caught = 0
         for what, attempt in planted_here:
+            tally['solution: ' + what.split(':')[0]][0] += 1
             try:
                 attempt()
             except Exception:
                 caught += 1
+                tally['solution: ' + what.split(':')[0]][1] += 1
+                caught_now.add(f'{where}\t{what}')
                 continue
             survivors.append(f'{where}: planted fault passed ({what})')
         planted += len(planted_here)
@@ -386,6 +402,21 @@ def run(root):
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
         print(f'planted faults rejected: {rejected} of {planted} ({100 * rejected / planted:.1f} %)')
+        for what, (made, caught) in sorted(tally.items()):
+            print(f'  {what}: {caught} of {made} ({100 * caught / made:.1f} %)')
+    if record is not None:
+        Path(root, RECORD).write_text(f'{rejected} {planted}\n' + ''.join(f'{c}\n' for c in sorted(caught_now)),
+                                      encoding='utf-8')
+    elif Path(root, RECORD).exists() and planted:
+        lines = Path(root, RECORD).read_text(encoding='utf-8').split('\n')
+        then_rejected, then_planted = map(int, lines[0].split())
+        for lost in sorted(set(filter(None, lines[1:])) - caught_now):
+            failures.append(f'a planted fault rejected before passes now: {lost}')
+        if rejected * then_planted < then_rejected * planted:
+            failures.append(f'planted faults rejected fell to {100 * rejected / planted:.1f} % from '
+                            f'{100 * then_rejected / then_planted:.1f} % ({RECORD})')
+        for lost in [f for f in failures if f.startswith(('a planted fault rejected before', 'planted faults rejected fell'))]:
+            print(f'FAIL {lost}')
     print(f'time: {time.monotonic() - started:.1f} s')
     print(f'formula checks: {passed} passed, {len(failures)} failed')
     return 1 if failures else 0
@@ -461,6 +492,8 @@ def main():
     parser.add_argument('--draft', nargs='+', metavar='FILE')
     parser.add_argument('--renumber', action='store_true')
     parser.add_argument('--write-list', action='store_true')
+    parser.add_argument('--write-record', action='store_true',
+                        help=f'rewrite {RECORD}, the planted faults rejected, which later runs must still reject')
     args = parser.parse_args()
     if args.draft:
         draft(args.root, args.draft)
@@ -469,7 +502,7 @@ def main():
     elif args.write_list:
         write_list(args.root)
     else:
-        sys.exit(run(args.root))
+        sys.exit(run(args.root, record=True if args.write_record else None))
 
 
 if __name__ == '__main__':

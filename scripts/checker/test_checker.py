@@ -1,6 +1,7 @@
 """The checker's own tests: the TeX it reads, and for each kind a true
 formula it accepts beside a false one it must reject."""
 import json
+import re
 import shutil
 import tempfile
 import unittest
@@ -286,7 +287,11 @@ class Definitions(unittest.TestCase):
                 status, printed = run_checker(root)
                 if words is None:
                     self.assertEqual(status, 0, printed)
-                    self.assertNotIn('definition changed', printed)  # every changed definition is rejected
+                    # the definition changed every way, and every change rejected where p is used
+                    made = re.search(r'definition changed \(a row asserting nothing\): (\d+) of (\d+)', printed)
+                    self.assertIsNotNone(made, printed)
+                    self.assertGreater(int(made.group(2)), 0)
+                    self.assertEqual(made.group(1), made.group(2), printed)
                 else:
                     self.assertEqual(status, 1, printed)
                     self.assertIn(words, printed)
