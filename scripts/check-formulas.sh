@@ -6,6 +6,7 @@
 #   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text
 #   scripts/check-formulas.sh --renumber    follow formulas that moved to other lines
 #   scripts/check-formulas.sh --write-list  rewrite docs/unchecked-formulas.md
+#   scripts/check-formulas.sh --write-record  rewrite the record of the planted faults rejected
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's SymPy, for the system's python3 (not any other interpreter on PATH)

@@ -23,13 +23,47 @@ import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
 from solutions import Solutions
-from verify import Failure, check_equation, check_solves, check_values
+from verify import Failure, check_equation, check_solves, check_values, split_items
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
 BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
+# Every sign that relates two things, in TeX and in Unicode: a row that asserts
+# nothing (a name, a definition) holds none of them, but for the one "=" of a
+# definition
+RELATION_SIGN = re.compile(
+    r'\\(?:ne|neq|le|leq|ge|geq|leqslant|geqslant|lt|gt|ll|gg|parallel|nparallel|perp|sim|simeq|cong|equiv|'
+    r'approx|propto|in|notin|ni|subset|subseteq|subsetneq|supset|supseteq|to|gets|mapsto|rightarrow|'
+    r'leftarrow|Rightarrow|Leftarrow|Leftrightarrow|leftrightarrow|iff|implies|impliedby|coloneqq|'
+    r'eqqcolon|doteq|neg)(?![A-Za-z])'
+    r'|[=<>≠≤≥≦≧≪≫∥∦⊥∼≃≅≈≡∈∉∋⊂⊆⊃⊇→←↔⇒⇐⇔↦≔∝]')
+# what a definition defines: one sign, a function f(x), a sequence a_n
+GREEK_LETTERS = ('alpha|beta|gamma|delta|varepsilon|epsilon|zeta|eta|theta|vartheta|iota|kappa|lambda|mu|nu|xi|pi|'
+                 'rho|sigma|tau|upsilon|varphi|phi|chi|psi|omega|Gamma|Delta|Theta|Lambda|Xi|Pi|Sigma|Phi|Psi|Omega')
+DEFINED = re.compile(r"\s*((?:\\(?:" + GREEK_LETTERS + r")(?![A-Za-z])|[A-Za-z])(?:'|_\{[^{}]*\}|_[A-Za-z0-9])?)(?:\([a-z]\))?\s*(?:=|\\coloneqq)")
+
+
+def relation_signs(text):
+    """The relation signs of a formula, in order."""
+    return [m.group(0) for m in RELATION_SIGN.finditer(text)]
+
+
+def silent_problem(kind, text):
+    """Why a row filed as asserting nothing asserts something, or None."""
+    text = text.strip()
+    signs = relation_signs(text)
+    if not signs or (kind == 'name' and text in BARE_SIGNS):
+        return None
+    if kind == 'definition':
+        defined = DEFINED.match(text)
+        if len(signs) == 1 and signs[0] in ('=', r'\coloneqq') and defined and text[defined.end():].strip(' ,.'):
+            return None
+        return (f'a definition defines one sign with one "=", but this relates by {" ".join(signs)}: '
+                f'classify how to check it')
+    return f'it asserts something ({" ".join(signs)}), so it is no mere name: classify how to check it'
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
             'equation': check_equation, 'solves': check_solves}
 LIST = 'docs/unchecked-formulas.md'
+RECORD = 'scripts/checker/rejected-faults.txt'  # the planted faults rejected when it was last written
 
 
 def join(first, rest):
@@ -102,6 +136,73 @@ def closed(text, detail):
                                       if isinstance(s, tex.sp.Basic))
 
 
+def spaced(text):
+    return ' '.join(text.split())
+
+
+def bound_premises(rows):
+    """The hypotheses the checked rows of each text take: their "if:" items,
+    the conditions of their domains and the equations they solve. A premise
+    row must be one of them, so that the text states what the check took."""
+    bound = set()
+    for row in rows:
+        if row.kind not in CHECKERS:
+            continue
+        for item in split_items(row.detail):
+            keyword = re.match(r'(if|eq):\s*', item)
+            body = item[keyword.end():] if keyword else item
+            if keyword or not DEFINED.match(body) and not re.match(r'(solutions|value):', body):
+                bound.add((row.file, spaced(body)))
+    return bound
+
+
+def definitions(rows):
+    """The signs the definition rows of each text define: for each text, in
+    order, (row, sign, its value's TeX)."""
+    found = defaultdict(list)
+    for row in rows:
+        defined = DEFINED.match(row.formula) if row.kind == 'definition' else None
+        value = row.formula[defined.end():].strip(' ,.;') if defined else ''
+        # a function f(x) = …, a sequence a_n = … or a list of values is a model, not a value to put in
+        if defined and not silent_problem('definition', row.formula) and '(' not in row.formula[:defined.end()] \
+                and '_' not in defined.group(1)[:2] and not re.search(r'\\l?dots|,', value) \
+                and not re.fullmatch(r'[A-Za-z]\([a-z]\)|[A-Za-z]+(_\{?\w+\}?)?', value) and re.search(r'(?<!\\)\b[A-Za-z]', value):
+            # a given number holds for its example only; a sign defined by others, for the rest of the text
+            found[row.file].append((row, defined.group(1), value))
+    for file, signs in found.items():  # each holds until the text defines its sign again
+        found[file] = [(row, sign, value, next((r for r, s, _ in signs[i + 1:] if s == sign), None))
+                       for i, (row, sign, value) in enumerate(signs)]
+    return found
+
+
+def uses(text, sign):
+    return re.search(r'(?<![A-Za-z\\])' + re.escape(sign) + r'(?![A-Za-z_])', text) is not None  # u' uses u
+
+
+def bound_detail(row, defined, replaced=None):
+    """A row's detail with the definitions of the text before it that it
+    uses: the text defines a sign once, for every later row, and no model may
+    define it again. replaced: a definition row whose value is taken as given."""
+    added = []
+    for definition, sign, value, until in defined.get(row.file, ()):
+        if (definition.line, definition.number) >= (row.line, row.number):
+            continue
+        if until is not None and (until.line, until.number) < (row.line, row.number):
+            continue
+        if not uses(row.formula, sign) or re.search(r'(^|\\Rightarrow|,|\\quad)\s*' + re.escape(sign) + r'\s*=',
+                                                       row.formula):
+            continue  # a row that does not use it, or defines it for itself
+        for item in split_items(row.detail):
+            if not re.match(r'(if|eq|solutions|value):', item) and re.fullmatch(
+                    re.escape(sign) + r'\s*(=|\\coloneqq)\s*.*', item):
+                raise Failure(f'its model defines {sign} again, which the text defines on line {definition.line}: '
+                              f'take the text\'s definition (drop "{item}")')
+        if replaced is not None and definition is replaced[0]:
+            value = replaced[1]
+        added.append(f'{sign} = {value}')
+    return '; '.join([row.detail] + added) if added else row.detail
+
+
 def check_one(kind, text, detail):
     if kind in CHECKERS:
         CHECKERS[kind](text, detail)
@@ -144,7 +245,7 @@ def where_row(row):
     return f'{window} «{WINDOWS.get(window, window)}», {pane}, line {row.line}'
 
 
-def run(root):
+def run(root, record=None):
     started = time.monotonic()
     content = Content(root)
     failures = list(content.problems)
@@ -157,8 +258,11 @@ def run(root):
     kinds = Counter()
     planted = rejected = 0
     survivors = []
-    premises = {(row.file, p.strip()) for row in content.rows if row.kind == 'implies'
-                for p in re.findall(r'if:\s*([^;]*)', row.detail)}
+    tally = defaultdict(lambda: [0, 0])  # fault kind → [planted, rejected]
+    caught_now = set()  # identities of the planted faults rejected
+    premises = bound_premises(content.rows)
+    defined = definitions(content.rows)
+    dependents = defaultdict(list)
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
     listed = Path(root, LIST).read_text(encoding='utf-8') if Path(root, LIST).exists() else ''
@@ -168,17 +272,19 @@ def run(root):
             failures.append(f'{formula.where()}: {parts}')
             continue
         try:
-            if row.kind == 'name' and ASSERTS.search(text) and text.strip() not in BARE_SIGNS:
-                raise Failure('it asserts something, so it is no mere name: classify how to check it')
-            if row.kind == 'premise' and (row.file, row.formula) not in premises:
-                raise Failure('a premise of no "implies" row of this text')
+            if row.kind in ('name', 'definition') and silent_problem(row.kind, text):
+                raise Failure(silent_problem(row.kind, text))
+            if row.kind == 'premise' and (row.file, spaced(row.formula)) not in premises:
+                raise Failure('a premise of no checked row of this text: no "if:", domain or "eq:" item of a detail '
+                              'states it')
             if row.kind == 'asked' and (row.file, formula.pane) not in asked:
                 raise Failure(f'no question row for {formula.pane} in this table')
             if row.kind == 'answered' and (row.file, row.line) not in answers:
                 raise Failure('no answer row for this line in this table')
             if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
                 raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
-            check_one(row.kind, text, row.detail)
+            detail = bound_detail(row, defined) if row.kind in CHECKERS else row.detail
+            check_one(row.kind, text, detail)
         except (Failure, tex.TexError) as error:
             failures.append(f'{formula.where()}: {error}')
             continue
@@ -188,21 +294,46 @@ def run(root):
         passed += len(parts)
         if row.kind in CHECKERS:
             caught = still_true = 0
+            dependents[row.file].append((formula, row, text))
             faulty_all = faults.plant(text)
             for what, faulty in faulty_all:
                 try:
-                    check_one(row.kind, faulty, row.detail)
+                    check_one(row.kind, faulty, detail)
                 except Exception:  # rejected, for whatever reason the check gives
                     caught += 1
+                    tally[what][0] += 1
+                    tally[what][1] += 1
+                    caught_now.add(f'{row.file}\t{row.formula}\t{faulty}')
                     continue
-                if closed(faulty, row.detail):
+                if closed(faulty, detail):
                     still_true += 1  # a changed number that leaves a true statement is no fault
                     continue
+                tally[what][0] += 1
                 survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
             planted += len(faulty_all) - still_true
             rejected += caught
             if faulty_all and not caught and still_true < len(faulty_all):
                 failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
+    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds):
+        # a definition changed: the rows after it that use it must fail
+        using = [(f, r, t) for f, r, t in dependents[definition_row.file]
+                 if (r.line, r.number) > (definition_row.line, definition_row.number) and bound_detail(r, defined) != r.detail
+                 and f'{sign} = {value}' in bound_detail(r, defined)]
+        if not using:
+            continue
+        for what, faulty in faults.plant(value):
+            planted += 1
+            tally['definition changed (a row asserting nothing)'][0] += 1
+            try:
+                for f, r, t in using:
+                    check_one(r.kind, t, bound_detail(r, defined, replaced=(definition_row, faulty)))
+            except Exception:
+                rejected += 1
+                tally['definition changed (a row asserting nothing)'][1] += 1
+                caught_now.add(f'{definition_row.file}\t{definition_row.formula}\t{sign} = {faulty}')
+                continue
+            survivors.append(f'{definition_row.table}:{definition_row.number}: planted fault passed (definition changed, '
+                             f'{what}): ${sign} = {faulty}$')
     for row in (r for r in content.rows if r.kind == 'question'):
         kinds['question'] += 1
         try:
@@ -214,10 +345,13 @@ def run(root):
         caught = 0
         planted_here = question_faults(content, row)
         for what, attempt in planted_here:
+            tally[what.split(':')[0]][0] += 1
             try:
                 attempt()
             except Exception:
                 caught += 1
+                tally[what.split(':')[0]][1] += 1
+                caught_now.add(f'{row.file}\t{row.formula}\t{what}')
                 continue
             survivors.append(f'{where_row(row)}: {row.formula}: planted fault passed ({what})')
         planted += len(planted_here)
@@ -235,10 +369,13 @@ def run(root):
         planted_here = solved.faults(sheet, control, group, key, condition)
         caught = 0
         for what, attempt in planted_here:
+            tally['solution: ' + what.split(':')[0]][0] += 1
             try:
                 attempt()
             except Exception:
                 caught += 1
+                tally['solution: ' + what.split(':')[0]][1] += 1
+                caught_now.add(f'{where}\t{what}')
                 continue
             survivors.append(f'{where}: planted fault passed ({what})')
         planted += len(planted_here)
@@ -265,6 +402,21 @@ def run(root):
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
         print(f'planted faults rejected: {rejected} of {planted} ({100 * rejected / planted:.1f} %)')
+        for what, (made, caught) in sorted(tally.items()):
+            print(f'  {what}: {caught} of {made} ({100 * caught / made:.1f} %)')
+    if record is not None:
+        Path(root, RECORD).write_text(f'{rejected} {planted}\n' + ''.join(f'{c}\n' for c in sorted(caught_now)),
+                                      encoding='utf-8')
+    elif Path(root, RECORD).exists() and planted:
+        lines = Path(root, RECORD).read_text(encoding='utf-8').split('\n')
+        then_rejected, then_planted = map(int, lines[0].split())
+        for lost in sorted(set(filter(None, lines[1:])) - caught_now):
+            failures.append(f'a planted fault rejected before passes now: {lost}')
+        if rejected * then_planted < then_rejected * planted:
+            failures.append(f'planted faults rejected fell to {100 * rejected / planted:.1f} % from '
+                            f'{100 * then_rejected / then_planted:.1f} % ({RECORD})')
+        for lost in [f for f in failures if f.startswith(('a planted fault rejected before', 'planted faults rejected fell'))]:
+            print(f'FAIL {lost}')
     print(f'time: {time.monotonic() - started:.1f} s')
     print(f'formula checks: {passed} passed, {len(failures)} failed')
     return 1 if failures else 0
@@ -340,6 +492,8 @@ def main():
     parser.add_argument('--draft', nargs='+', metavar='FILE')
     parser.add_argument('--renumber', action='store_true')
     parser.add_argument('--write-list', action='store_true')
+    parser.add_argument('--write-record', action='store_true',
+                        help=f'rewrite {RECORD}, the planted faults rejected, which later runs must still reject')
     args = parser.parse_args()
     if args.draft:
         draft(args.root, args.draft)
@@ -348,7 +502,7 @@ def main():
     elif args.write_list:
         write_list(args.root)
     else:
-        sys.exit(run(args.root))
+        sys.exit(run(args.root, record=True if args.write_record else None))
 
 
 if __name__ == '__main__':

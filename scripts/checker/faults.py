@@ -43,6 +43,19 @@ def inequality_swaps(tex):
         yield 'inequality turned', tex[:m.start()] + swap[m.group(0)] + tex[m.end():]
 
 
+SWAPS = {r'\parallel': r'\perp', r'\perp': r'\parallel', '<': r'\le', r'\le': '<', '>': r'\ge', r'\ge': '>',
+         '=': r'\ne', r'\ne': '=', r'\sim': r'\cong', r'\cong': r'\sim'}
+
+
+def relation_swaps(tex):
+    """One relation sign for a neighbour an author mistakes it for: parallel
+    for perpendicular, strict for not, equal for unequal."""
+    for m in re.finditer(r'\\(parallel|perp|le|ge|ne|sim|cong)(?![A-Za-z])|[<>=]', tex):
+        swapped = SWAPS[m.group(0)]
+        gap = ' ' if swapped[0] == '\\' and m.end() < len(tex) and tex[m.end()].isalpha() else ''
+        yield 'relation swapped', tex[:m.start()] + swapped + gap + tex[m.end():]
+
+
 def term_drops(tex):
     """Drops one + or − term at the outermost level of a side."""
     depth, starts = 0, []
@@ -76,7 +89,7 @@ def plant(tex, most=8):
     """Planted faults of a formula, taken in turn from each kind of slip so
     that every kind is tried; none equals the formula."""
     rng = random.Random(zlib.crc32(tex.encode()))
-    queues = [list(maker(tex)) for maker in (sign_flips, number_changes, inequality_swaps, term_drops)]
+    queues = [list(maker(tex)) for maker in (sign_flips, number_changes, inequality_swaps, relation_swaps, term_drops)]
     for queue in queues:
         rng.shuffle(queue)  # from anywhere in the formula, the same on every run
     seen = {tex}

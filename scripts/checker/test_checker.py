@@ -1,6 +1,7 @@
 """The checker's own tests: the TeX it reads, and for each kind a true
 formula it accepts beside a false one it must reject."""
 import json
+import re
 import shutil
 import tempfile
 import unittest
@@ -9,7 +10,12 @@ from pathlib import Path
 import sympy as sp
 
 import tex
-from check_formulas import Content
+import contextlib
+import io
+
+import check_formulas
+from check_formulas import Content, bound_premises, silent_problem
+from classes import Row
 from solutions import Solutions
 from verify import Failure, check_equation, check_solves, check_values
 
@@ -99,13 +105,74 @@ class Kinds(unittest.TestCase):
                         CHECKS[kind](formula, detail)
 
 
+# kind, formula, asserts: a name or a definition holds no relation of any kind,
+# but for the one "=" by which a definition defines one sign
+SILENT = [
+    ('name', r'FL \parallel AH', True),
+    ('name', r'FL \perp AH', True),
+    ('name', r'FL ∥ AH', True),
+    ('name', r'\triangle ABC \sim \triangle A_1B_1C_1', True),
+    ('name', r'\triangle ABC \cong \triangle KLM', True),
+    ('name', r'a \equiv b', True),
+    ('name', r'x \in \mathbb{R}', True),
+    ('name', r'A \subset B', True),
+    ('name', r'a_n \to a', True),
+    ('name', r'p \Rightarrow q', True),
+    ('name', r'a \leq b', True),
+    ('name', r'a ≤ b', True),
+    ('name', r'x ≠ 0', True),
+    ('name', r'AB = AC', True),
+    ('name', r'\triangle ABC', False),
+    ('name', r'\le', False),  # the sign named in words
+    ('name', r'\frac{a + b}{2}', False),
+    ('name', r'\lim_{n\to\infty} a_n', True),  # the arrow of a limit still relates: file it as checked
+    ('definition', r'p = \frac{1}{2}(a + b + c),', False),
+    ('definition', r'D = b^2 - 4ac', False),
+    ('definition', r'f(x) = x^2 + x + 1', False),
+    ('definition', r'\varepsilon = 0{,}01', False),
+    ('definition', r'h \coloneqq PQ', False),
+    ('definition', r'a \ne 0', True),
+    ('definition', r'x > 0', True),
+    ('definition', r"t + t' = 180^\circ", True),
+    ('definition', r'ax^2 + bx + c = 0', True),
+    ('definition', r'\cos(x) = 0', True),
+    ('definition', r'p = q = 2', True),
+    ('definition', r'p = a + b + c \ne 0', True),
+    ('definition', r'S = A_1 \parallel B', True),
+    ('definition', r'\sin : \mathbb{R} \to \mathbb{R}', True),
+    ('definition', r'p =', True),
+]
+
+
+class Silent(unittest.TestCase):
+    def test_what_asserts_nothing_holds_no_relation(self):
+        for kind, formula, asserts in SILENT:
+            with self.subTest(kind=kind, formula=formula):
+                self.assertEqual(silent_problem(kind, formula) is not None, asserts)
+
+    def test_a_premise_is_bound_to_what_a_checked_row_takes(self):
+        rows = [Row('t', 1, 1, r'x > -\frac{b}{a}', 'implies', r'if: ax + b > 0; if: a > 0'),
+                Row('t', 2, 2, r'\operatorname{tg}(t) = \frac{\sin(t)}{\cos(t)}', 'identity', r'\cos(t) \ne 0'),
+                Row('t', 3, 3, r'x = \frac{\pi}{2}', 'solves', r'eq: \cos(x) = 0; a = 2'),
+                Row('t', 4, 4, r'a \ne 0', 'name', r'if: a < 0')]
+        for row in rows:
+            row.file = 'f'
+        bound = bound_premises(rows)
+        for premise, taken in [('a > 0', True), ('a  >  0', True), ('ax + b > 0', True), (r'\cos(t) \ne 0', True),
+                               (r'\cos(x) = 0', True), (r'a \ge 0', False), ('a < 0', False), ('a = 2', False),
+                               (r'\sin(t) \ne 0', False)]:
+            with self.subTest(premise=premise):
+                self.assertEqual(('f', ' '.join(premise.split())) in bound, taken)
+
+
 # A small content folder: one question a sheet, each with its solution.
 SHEET = {'controls': [{'name': 'RadioGroup1', 'kind': 'TRadioGroup', 'caption': 'Колко е $2 + 3$?',
                        'items': ['4', ' 5 ', '6 и $\\frac{1}{2}$']}]}
 TOPICS = {'Form2.json': ['Рационални изрази', 'Неравенства'], 'Form3.json': ['Формули за лица']}
 SOLUTION = 'Урок: {topic}\nСъбираме:\n$2 + 3 = 5$\nОтговор: {answer}\n'
 TABLE = 'line\tformula\tkind\tdetail\n3\t2 + 3 = 5\texample\t\n4\tRadioGroup1\tanswer\toption: {option}\n'
-QUESTION = 'line\tformula\tkind\tdetail\n1\tRadioGroup1\tquestion\teq: o = F_1\n1\t2 + 3\tasked\t\n'
+QUESTION = ('line\tformula\tkind\tdetail\n6\tRadioGroup1\tquestion\teq: o = F_1\n6\t2 + 3\tasked\t\n'
+            '10\t\\frac{1}{2}\tasked\t\n')
 
 
 def make_content(root, key=1, topic='Рационални изрази', answer='5.', option=1, text=None):
@@ -178,6 +245,56 @@ class Solutions_(unittest.TestCase):
             with self.subTest(what):
                 with self.assertRaises(Failure):
                     attempt()
+
+
+# A lesson with Heron's formula: its text defines p, the formula below uses it.
+HERON_MODEL = (r'P = (0, 0); Q = (c, 0); T = (u, v); c > 0; v > 0; a = \operatorname{dist}(Q, T); '
+               r'b = \operatorname{dist}(P, T); S = \operatorname{area}(P, Q, T)')
+HERON = [
+    # what is changed, the definition, the model of the formula below it, the words of its failure or None
+    ('as the lesson has it', r'p = \frac{1}{2}(a + b + c),', HERON_MODEL, None),
+    ('the definition without its half', r'p = a + b + c,', HERON_MODEL, 'false at'),
+    ('a sign changed in the definition', r'p = \frac{1}{2}(a + b - c),', HERON_MODEL, 'false at'),
+    ('the model defines p again, rightly', r'p = \frac{1}{2}(a + b + c),',
+     HERON_MODEL + r'; p = \frac{1}{2}(a + b + c)', 'defines p again'),
+    ('the model puts right what the text gets wrong', r'p = a + b + c,',
+     HERON_MODEL + r'; p = \frac{1}{2}(a + b + c)', 'defines p again'),
+    ('a relation filed as the definition', r'p \ne a + b + c,', HERON_MODEL, 'relates by'),
+]
+
+
+def run_checker(root):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        status = check_formulas.run(root)
+    return status, out.getvalue()
+
+
+class Definitions(unittest.TestCase):
+    def test_a_definition_holds_for_the_rows_after_it(self):
+        for name, definition, model, words in HERON:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                make_content(root)  # the two test sheets, passing, beside the lesson
+                lesson = Path(root, 'content', 'Form3')
+                lesson.mkdir()
+                (lesson / 'Memo1.txt').write_text(
+                    f'Полупериметърът:\n$${definition}$$\nформулата на Херон:\n$S = \\sqrt{{p(p - a)(p - b)(p - c)}}$\n',
+                    encoding='utf-8')
+                (lesson / 'Memo1.checks').write_text(
+                    'line\tformula\tkind\tdetail\n'
+                    f'2\t{definition}\tdefinition\tdefines the semiperimeter\n'
+                    f'4\tS = \\sqrt{{p(p - a)(p - b)(p - c)}}\trule\t{model}\n', encoding='utf-8')
+                status, printed = run_checker(root)
+                if words is None:
+                    self.assertEqual(status, 0, printed)
+                    # the definition changed every way, and every change rejected where p is used
+                    made = re.search(r'definition changed \(a row asserting nothing\): (\d+) of (\d+)', printed)
+                    self.assertIsNotNone(made, printed)
+                    self.assertGreater(int(made.group(2)), 0)
+                    self.assertEqual(made.group(1), made.group(2), printed)
+                else:
+                    self.assertEqual(status, 1, printed)
+                    self.assertIn(words, printed)
 
 
 if __name__ == '__main__':

@@ -108,7 +108,11 @@ class Values:
             self.defs[symbol] = self.compose(value)
 
     def compose(self, value):
-        value = value.xreplace(self.defs)
+        for _ in range(8):  # a definition may use one given after it
+            replaced = value.xreplace(self.defs)
+            if replaced == value:
+                break
+            value = replaced
         primed = {s for s in value.free_symbols if s.name.endswith("'") and sp.Symbol(s.name[:-1]) in self.defs}
         return value.xreplace({s: sp.diff(self.defs[sp.Symbol(s.name[:-1])], X) for s in primed})
 
