@@ -2,7 +2,9 @@
 classification, then plants faults in each checked formula and requires the
 check to reject them.
 
-    check_formulas.py [--root DIR]            check, plant faults, report
+    check_formulas.py [--root DIR] [FILE…]    check, plant faults, report; with
+                                              FILEs (texts of content/) only those,
+                                              and the record only for them
     check_formulas.py --draft FILE…           print table rows for the formulas of
                                               these texts that have none yet
     check_formulas.py --renumber              move rows whose formula moved to
@@ -245,11 +247,40 @@ def where_row(row):
     return f'{window} «{WINDOWS.get(window, window)}», {pane}, line {row.line}'
 
 
-def run(root, record=None):
+def selected_files(root, files):
+    """The texts named, relative to the content folder (Form2/Memo5.txt); a
+    table names its text. Raises ValueError for a file outside the content."""
+    content = (Path(root) / 'content').resolve()
+    chosen = set()
+    for name in files:
+        path = Path(name).resolve()
+        if path.suffix == '.checks':
+            path = next((p for p in (path.with_suffix('.txt'), path.with_suffix('.json')) if p.exists()), path)
+        if not path.is_file() or content not in path.parents or path.suffix not in ('.txt', '.json'):
+            raise ValueError(f'{name}: no text of {content}')
+        chosen.add(path.relative_to(content).as_posix())
+    return chosen
+
+
+def recorded_file(line):
+    """The text a line of the record belongs to: its first cell, without the
+    control a solution's line adds (Form7/RadioGroup3.txt: RadioGroup3)."""
+    return line.split('\t')[0].split(': ')[0]
+
+
+def run(root, record=None, only=None):
+    """Checks the content; only: a set of texts (relative to the content
+    folder) to check alone, the record compared for them only."""
     started = time.monotonic()
     content = Content(root)
     failures = list(content.problems)
     pairs, unclassified, stale = content.matched()
+    if only is not None:
+        failures = [p for p in failures if p.split(':')[0].removeprefix('content/').removesuffix('.checks')
+                    in {Path(f).with_suffix('').as_posix() for f in only}]
+        pairs = [(f, r) for f, r in pairs if f.file in only]
+        unclassified = [f for f in unclassified if f.file in only]
+        stale = [r for r in stale if r.file in only]
     for formula in unclassified:
         failures.append(f'{formula.where()}: unclassified (add a row to its .checks table)')
     for row in stale:
@@ -314,7 +345,8 @@ def run(root, record=None):
             rejected += caught
             if faulty_all and not caught and still_true < len(faulty_all):
                 failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
-    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds):
+    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds
+                                           if only is None or d[0].file in only):
         # a definition changed: the rows after it that use it must fail
         using = [(f, r, t) for f, r, t in dependents[definition_row.file]
                  if (r.line, r.number) > (definition_row.line, definition_row.number) and bound_detail(r, defined) != r.detail
@@ -334,7 +366,7 @@ def run(root, record=None):
                 continue
             survivors.append(f'{definition_row.table}:{definition_row.number}: planted fault passed (definition changed, '
                              f'{what}): ${sign} = {faulty}$')
-    for row in (r for r in content.rows if r.kind == 'question'):
+    for row in (r for r in content.rows if r.kind == 'question' and (only is None or r.file in only)):
         kinds['question'] += 1
         try:
             check_question(content, row)
@@ -358,6 +390,8 @@ def run(root, record=None):
         rejected += caught
     solved = Solutions(content)
     for sheet, control, group, key, condition in solved.sheets():
+        if only is not None and solutions.solution_file(sheet, control) not in only:
+            continue
         kinds['answer'] += 1
         where = f'{solutions.solution_file(sheet, control)}: {control}'
         try:
@@ -387,7 +421,7 @@ def run(root, record=None):
         print(f'FAIL {failure}')
     for survivor in survivors:
         print(f'planted fault not rejected: {survivor}')
-    total = len(content.formulas)
+    total = len(content.formulas) if only is None else sum(f.file in only for f in content.formulas)
     checked = (sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
                - kinds['answer'])
     silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
@@ -410,9 +444,11 @@ def run(root, record=None):
     elif Path(root, RECORD).exists() and planted:
         lines = Path(root, RECORD).read_text(encoding='utf-8').split('\n')
         then_rejected, then_planted = map(int, lines[0].split())
-        for lost in sorted(set(filter(None, lines[1:])) - caught_now):
+        recorded = {line for line in lines[1:] if line and (only is None or recorded_file(line) in only)}
+        for lost in sorted(recorded - caught_now):
             failures.append(f'a planted fault rejected before passes now: {lost}')
-        if rejected * then_planted < then_rejected * planted:
+        # the share is recorded for the whole content: a run of some texts compares their faults alone
+        if only is None and rejected * then_planted < then_rejected * planted:
             failures.append(f'planted faults rejected fell to {100 * rejected / planted:.1f} % from '
                             f'{100 * then_rejected / then_planted:.1f} % ({RECORD})')
         for lost in [f for f in failures if f.startswith(('a planted fault rejected before', 'planted faults rejected fell'))]:
@@ -494,7 +530,10 @@ def main():
     parser.add_argument('--write-list', action='store_true')
     parser.add_argument('--write-record', action='store_true',
                         help=f'rewrite {RECORD}, the planted faults rejected, which later runs must still reject')
+    parser.add_argument('files', nargs='*', metavar='FILE', help='texts to check alone (content/Form2/Memo5.txt)')
     args = parser.parse_args()
+    if args.files and (args.draft or args.renumber or args.write_list or args.write_record):
+        parser.error('FILE checks those texts alone; --draft takes its own, and the others work on all the content')
     if args.draft:
         draft(args.root, args.draft)
     elif args.renumber:
@@ -502,7 +541,11 @@ def main():
     elif args.write_list:
         write_list(args.root)
     else:
-        sys.exit(run(args.root, record=True if args.write_record else None))
+        try:
+            only = selected_files(args.root, args.files) if args.files else None
+        except ValueError as error:
+            parser.error(str(error))
+        sys.exit(run(args.root, record=True if args.write_record else None, only=only))
 
 
 if __name__ == '__main__':

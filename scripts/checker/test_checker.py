@@ -12,6 +12,7 @@ import sympy as sp
 import tex
 import contextlib
 import io
+import unittest.mock
 
 import check_formulas
 from check_formulas import Content, bound_premises, silent_problem
@@ -295,6 +296,56 @@ class Definitions(unittest.TestCase):
                 else:
                     self.assertEqual(status, 1, printed)
                     self.assertIn(words, printed)
+
+
+# Two lesson texts, the second with a false formula; each case checks some of them
+# with a record of rejected faults, and names what the run must print and must not.
+TWO_TEXTS = {'Memo1': r'(x + 1)^2 = x^2 + 2x + 1', 'Memo2': r'(x + 1)^2 = x^2 + 1'}
+LOST = 'Form2/{}.txt\t{}\tno such fault'  # a fault the record holds and no run rejects
+ONE_TEXT = [
+    # texts named, record lines, exit status, words printed, words not printed
+    (['Memo1'], [], 0, ['formulas: 1 in all'], ['Memo2', 'false at']),
+    (['Memo1'], [LOST.format('Memo2', TWO_TEXTS['Memo2'])], 0, ['planted faults rejected: '], ['Memo2']),
+    (['Memo1'], [LOST.format('Memo1', TWO_TEXTS['Memo1'])], 1, ['rejected before passes now: Form2/Memo1.txt'],
+     ['Memo2']),
+    (['Memo2'], [], 1, ['Memo2, line 1', 'false at'], ['Memo1']),
+    ([], [], 1, ['Memo2, line 1', 'formulas: 8 in all'], ['Memo1, line 1']),  # the whole content, sheets too
+]
+
+
+class OneText(unittest.TestCase):
+    def test_a_run_of_some_texts_checks_and_compares_those_alone(self):
+        for texts, record, status, shown, hidden in ONE_TEXT:
+            with self.subTest(texts=texts, record=record), tempfile.TemporaryDirectory() as root:
+                make_content(root)
+                lessons = Path(root, 'content', 'Form2')
+                lessons.mkdir()
+                for name, formula in TWO_TEXTS.items():
+                    (lessons / f'{name}.txt').write_text(f'${formula}$\n', encoding='utf-8')
+                    (lessons / f'{name}.checks').write_text(f'line\tformula\tkind\tdetail\n1\t{formula}\tidentity\t\n',
+                                                            encoding='utf-8')
+                Path(root, 'scripts', 'checker').mkdir(parents=True)
+                Path(root, check_formulas.RECORD).write_text('\n'.join(['0 1'] + record) + '\n', encoding='utf-8')
+                argv = ['check_formulas.py', '--root', root] + [str(lessons / f'{t}.txt') for t in texts]
+                out = io.StringIO()
+                with contextlib.redirect_stdout(out), unittest.mock.patch('sys.argv', argv), \
+                        self.assertRaises(SystemExit) as exited:
+                    check_formulas.main()
+                printed = out.getvalue()
+                self.assertEqual(exited.exception.code, status, printed)
+                for words in shown:
+                    self.assertIn(words, printed)
+                for words in hidden:
+                    self.assertNotIn(words, printed)
+
+    def test_a_file_outside_the_content_is_refused(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_content(root)
+            for name in (Path(root, 'tests', 'Unit9.cpp'), Path(root, 'content', 'Form2', 'Memo9.txt')):
+                with self.subTest(name=name), self.assertRaises(ValueError):
+                    check_formulas.selected_files(root, [name])
+            self.assertEqual(check_formulas.selected_files(root, [Path(root, 'content', 'Form7.checks')]),
+                             {'Form7.json'})
 
 
 if __name__ == '__main__':
