@@ -106,6 +106,61 @@ class Kinds(unittest.TestCase):
                         CHECKS[kind](formula, detail)
 
 
+# False statements that are nearly true: true on most of the domain (all but a
+# point, a half line, a sign of the variables), or off by a thousandth at an
+# irrational point; each row kind, formula, detail, as a table would file it.
+NEARLY = [
+    ('identity', r'\sqrt{x^2} = x', ''),
+    ('identity', r'|x| = x', ''),
+    ('identity', r'\sqrt{xy} = \sqrt{x}\sqrt{y}', ''),
+    ('identity', r'\sqrt{x^2} = x', r'x \ge -1'),
+    ('identity', r'a^2 + b^2 > 2ab', ''),
+    ('identity', r'x^2 + 1 > 2x', ''),
+    ('identity', r'x + \frac{1}{x} > 2', r'x > 0'),
+    ('identity', r'a^2 + ab + b^2 > 0', ''),
+    ('identity', r'\sin(x) < x', r'x \ge 0'),
+    ('identity', r'|a + b| < |a| + |b|', ''),
+    ('identity', r'\sin(2x) = 2\sin(x)\cos(x) + 0{,}001\sin(\pi x)', ''),
+    ('identity', r'\cos^2(x) = \frac{1 + \cos(2x)}{2} + \frac{x^3 - x}{1000}', ''),
+    ('identity', r'\lg(x^2) = 2\lg(x)', ''),
+    ('identity', r'(x^2)^{\frac{1}{2}} = x', ''),
+    ('example', r'\sqrt{2} = 1{,}414', ''),
+    ('example', r'\pi = 3{,}1416', ''),
+    ('example', r'\sin(60^\circ) = 0{,}866', ''),
+    ('example', r'\sqrt{3} \cdot \sqrt{12} = 6{,}001', ''),
+    ('example', r'\operatorname{tg}(30^\circ) = \frac{\sqrt{3}}{3} + 0{,}001', ''),
+    ('implies', r'a^2 > b^2', r'if: a > b'),
+    ('implies', r'\frac{1}{x} < 1', r'if: x > 0'),
+    ('implies', r'x^2 > x', r'if: x \ge 1'),
+    ('equation', r'x^2 = 2', r'solutions: x \in \{1{,}414, -1{,}414\}'),
+    ('equation', r'\sqrt{x} = x - 2', r'solutions: x \in \{1, 4\}'),
+    ('equation', r'x^2 = x', r'solutions: x \in \{1\}'),
+    ('equation', r'x^2 > 1', r'solutions: x > 1'),
+    ('equation', r'x^2 \ge 4', r'solutions: x > 2'),
+    ('solves', r'x = \sqrt{a}', r'eq: x^2 = a + 0{,}001; a \ge 0'),
+]
+
+
+class NearlyTrue(unittest.TestCase):
+    def test_a_nearly_true_false_statement_is_rejected(self):
+        for kind, formula, detail in NEARLY:
+            with self.subTest(kind=kind, formula=formula, detail=detail):
+                with self.assertRaises(Failure):
+                    CHECKS[kind](formula, detail)
+
+    def test_its_true_neighbour_passes(self):
+        # the same statements made true: the check rejects the falsity, not the form
+        for kind, formula, detail in [
+                ('identity', r'\sqrt{x^2} = |x|', ''), ('identity', r'a^2 + b^2 \ge 2ab', ''),
+                ('identity', r'a^2 + ab + b^2 \ge 0', ''), ('identity', r'x + \frac{1}{x} \ge 2', r'x > 0'),
+                ('identity', r'\sin(x) < x', r'x > 0'), ('identity', r'\lg(x^2) = 2\lg(x)', r'x > 0'),
+                ('identity', r'\sin(2x) = 2\sin(x)\cos(x)', ''), ('example', r'\sqrt{3} \cdot \sqrt{12} = 6', ''),
+                ('implies', r'x^2 \ge x', r'if: x \ge 1'), ('equation', r'2x - 4 \ge 0', r'solutions: x \ge 2'),
+                ('equation', r'\sqrt{x} = x - 2', r'solutions: x \in \{4\}')]:
+            with self.subTest(kind=kind, formula=formula, detail=detail):
+                CHECKS[kind](formula, detail)
+
+
 # kind, formula, asserts: a name or a definition holds no relation of any kind,
 # but for the one "=" by which a definition defines one sign
 SILENT = [
