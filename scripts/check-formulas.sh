@@ -9,7 +9,9 @@
 #                                           for these texts only; exits non-zero on any failure
 # Planted faults rejected print as one line a run and one a kind of fault; one that passes
 # prints in full.
-#   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text
+#   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text, each with the
+#                                           kind proposed: name, solves, identity, example, or an
+#                                           equation with the solutions its solver finds
 #   scripts/check-formulas.sh --renumber    follow formulas that moved to other lines
 #   scripts/check-formulas.sh --write-list  rewrite docs/unchecked-formulas.md
 #   scripts/check-formulas.sh --write-record  rewrite the record of the planted faults rejected

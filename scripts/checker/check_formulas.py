@@ -18,6 +18,8 @@ import time
 from collections import Counter, defaultdict
 from pathlib import Path
 
+import sympy as sp
+
 import classes
 import faults
 import questions
@@ -25,7 +27,7 @@ import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
 from solutions import Solutions
-from verify import Failure, check_equation, check_solves, check_values, split_items
+from verify import Failure, check_equation, check_solves, check_values, free_of, relational, split_items
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
 BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
@@ -458,16 +460,85 @@ def run(root, record=None, only=None):
     return 1 if failures else 0
 
 
+# x = …, x_1 = …, x_{1,2} = … by the other letters: a root of some equation
+ROOT_FORMULA = re.compile(r'\s*[xyzt](_\{?[0-9, ]+\}?)?\s*=')
+
+
+def stated_solutions(unknowns, found):
+    """The detail "solutions: …" for a set the solver found, or None when it
+    takes a form the detail does not write."""
+    names = ', '.join(sp.latex(u) for u in unknowns)
+    if isinstance(found, sp.FiniteSet) and all(
+            (isinstance(p, sp.Tuple) and all(c.is_real for c in p)) or (not isinstance(p, sp.Tuple) and p.is_real)
+            for p in found):
+        items = ', '.join('(' + ', '.join(sp.latex(c) for c in p) + ')' if isinstance(p, sp.Tuple) else sp.latex(p)
+                          for p in found)
+        return f'solutions: ({names}) \\in \\{{{items}\\}}' if len(unknowns) > 1 \
+            else f'solutions: {names} \\in \\{{{items}\\}}'
+    if isinstance(found, sp.Interval) and len(unknowns) == 1 and (found.start == -sp.oo) != (found.end == sp.oo):
+        if found.end == sp.oo:
+            sign, bound = ('>' if found.left_open else r'\ge'), found.start
+        else:
+            sign, bound = ('<' if found.right_open else r'\le'), found.end
+        return f'solutions: {names} {sign} {sp.latex(bound)}'
+    return None
+
+
+def propose(text):
+    """The kind a formula likely has, with its detail: (kind, detail), or
+    (None, why) when the checker finds none that holds."""
+    if not relation_signs(text) or text.strip() in BARE_SIGNS:
+        return 'name', 'names what the text speaks of'
+    try:
+        statements = tex.read(text)
+    except tex.TexError as error:
+        return None, f'cannot be read ({error})'
+    first = statements[0][1]
+    if ROOT_FORMULA.match(text) and len(statements) == 1 and len(first) == 3 and free_of(first[2:]):
+        return 'solves', 'eq: (the equation it solves)'
+    system = isinstance(first[0], tex.System)
+    if not system:
+        try:
+            check_values(text, '')
+            return ('example' if not free_of(first) else 'identity'), ''
+        except Exception as error:
+            why = str(error)
+    else:
+        why = 'a system'
+    rows = first[0].rows if system else [first]
+    unknowns = sorted(free_of([s for row in rows for s in row]), key=str)
+    try:
+        if len(unknowns) == 1 and len(rows) == 1:
+            found = sp.solveset(relational(rows[0]), unknowns[0], sp.S.Reals)
+        elif unknowns and all(len(row) == 3 and row[1] == '=' for row in rows):
+            found = sp.FiniteSet(*[sp.Tuple(*[solved[u] for u in unknowns])
+                                   for solved in sp.solve([sp.Eq(r[0], r[2]) for r in rows], unknowns, dict=True)
+                                   if all(u in solved for u in unknowns)])
+        else:
+            found = None
+        detail = stated_solutions(unknowns, found) if found is not None else None
+        if detail is not None:
+            check_equation(text, detail)  # the row drafted passes as it stands
+            return 'equation', detail
+    except Exception as error:
+        why = f'{why}; as an equation: {error}'
+    return None, why
+
+
 def draft(root, files):
-    """Rows to start from for the formulas of these texts that have none:
-    a name when it asserts nothing, else an identity to be looked at."""
+    """Rows to start from for the formulas of these texts that have none: the
+    kind each likely has, as proposed. A formula the checker finds no kind for
+    is printed as a comment, to be classified by hand."""
     content = Content(root)
     _, unclassified, _ = content.matched()
     wanted = {Path(f).resolve() for f in files}
     for formula in unclassified:
         if (content.content / formula.file).resolve() in wanted:
-            kind, detail = ('identity', '') if ASSERTS.search(formula.tex) else ('name', 'names what the text speaks of')
-            print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
+            kind, detail = propose(formula.tex)
+            if kind is None:
+                print(f'# {formula.line}\t{formula.tex}\t?\t{" ".join(detail.split())}: give its domain, model or kind')
+            else:
+                print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
 
 
 def renumber(root):

@@ -161,6 +161,55 @@ class NearlyTrue(unittest.TestCase):
                 CHECKS[kind](formula, detail)
 
 
+# A formula without a row and the kind --draft proposes for it, with its detail
+# (None: no kind holds, the row is left to a teacher)
+DRAFTS = [
+    (r'x^2 - 5x + 6 = 0', 'equation', r'solutions: x \in \{2, 3\}'),
+    (r'x^2 = 2', 'equation', r'solutions: x \in \{\sqrt{2}, - \sqrt{2}\}'),
+    (r'2x - 4 > 0', 'equation', 'solutions: x > 2'),
+    (r'3 - x \ge 1', 'equation', r'solutions: x \le 2'),
+    (r'\begin{cases} x + y = 3 \\ x - y = 1 \end{cases}', 'equation', r'solutions: (x, y) \in \{(2, 1)\}'),
+    (r'x_{1,2} = \frac{-b \pm \sqrt{D}}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x_1 = \frac{-b + \sqrt{D}}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x = -\frac{b}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x = 5', 'equation', r'solutions: x \in \{5\}'),
+    (r'(a + b)^2 = a^2 + 2ab + b^2', 'identity', ''),
+    (r'\sin^2 x + \cos^2 x = 1', 'identity', ''),
+    (r'3 \cdot 4 = 12', 'example', ''),
+    (r'\triangle ABC', 'name', 'names what the text speaks of'),
+    (r'\frac{a + b}{2}', 'name', 'names what the text speaks of'),
+    (r'\le', 'name', 'names what the text speaks of'),
+    (r'3 \cdot 4 = 13', None, None),
+    (r'(a + b)^2 = a^2 + b^2', None, None),  # false, and of two unknowns no equation to solve
+]
+
+
+class Draft(unittest.TestCase):
+    def test_the_kind_proposed(self):
+        for formula, kind, detail in DRAFTS:
+            with self.subTest(formula=formula):
+                proposed, why = check_formulas.propose(formula)
+                self.assertEqual(proposed, kind, why)
+                if kind is not None:
+                    self.assertEqual(why, detail)
+                if kind in CHECKS and kind != 'solves':
+                    CHECKS[kind](formula, detail)  # the row as drafted passes
+
+    def test_the_rows_printed_for_a_text(self):
+        with tempfile.TemporaryDirectory() as root:
+            lesson = Path(root, 'content', 'Form2')
+            lesson.mkdir(parents=True)
+            (lesson / 'Memo1.txt').write_text('Решете $x^2 - 5x + 6 = 0$.\nЗа $\\triangle ABC$ е $3 \\cdot 4 = 13$.\n',
+                                              encoding='utf-8')
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                check_formulas.draft(root, [lesson / 'Memo1.txt'])
+            self.assertEqual(out.getvalue().split('\n')[:2],
+                             ['1\tx^2 - 5x + 6 = 0\tequation\tsolutions: x \\in \\{2, 3\\}',
+                              '2\t\\triangle ABC\tname\tnames what the text speaks of'])
+            self.assertTrue(out.getvalue().split('\n')[2].startswith('# 2\t3 \\cdot 4 = 13\t?\tfalse at'))
+
+
 # kind, formula, asserts: a name or a definition holds no relation of any kind,
 # but for the one "=" by which a definition defines one sign
 SILENT = [
