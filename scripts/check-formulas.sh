@@ -3,11 +3,25 @@
 # against its classification in the .checks table beside its text, and plants
 # faults in each checked formula to show the check rejects them.
 #   scripts/check-formulas.sh               check; exits non-zero on any failure
-#   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text
+#   scripts/check-formulas.sh FILE…         check only these texts (content/Form2/Memo5.txt, or
+#                                           their .checks tables), with their planted faults, in
+#                                           seconds; the record of rejected faults is compared
+#                                           for these texts only; exits non-zero on any failure
+# Planted faults rejected print as one line a run and one a kind of fault; one that passes
+# prints in full.
+#   scripts/check-formulas.sh --draft FILE  rows to start a table for a new text, each with the
+#                                           kind proposed: name, solves, identity, example, or an
+#                                           equation with the solutions its solver finds
 #   scripts/check-formulas.sh --renumber    follow formulas that moved to other lines
 #   scripts/check-formulas.sh --write-list  rewrite docs/unchecked-formulas.md
 #   scripts/check-formulas.sh --write-record  rewrite the record of the planted faults rejected
 set -euo pipefail
+# the texts named as the caller sees them, before moving to the project's folder
+args=()
+for arg in "$@"; do
+  if [[ "$arg" != -* && -e "$arg" ]]; then args+=("$(realpath -- "$arg")"); else args+=("$arg"); fi
+done
+set -- ${args[@]+"${args[@]}"}
 cd "$(dirname "$0")/.."
 # Debian's SymPy, for the system's python3 (not any other interpreter on PATH)
 if ! /usr/bin/python3 -c 'import sympy' 2>/dev/null; then

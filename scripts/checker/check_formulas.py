@@ -2,7 +2,9 @@
 classification, then plants faults in each checked formula and requires the
 check to reject them.
 
-    check_formulas.py [--root DIR]            check, plant faults, report
+    check_formulas.py [--root DIR] [FILE…]    check, plant faults, report; with
+                                              FILEs (texts of content/) only those,
+                                              and the record only for them
     check_formulas.py --draft FILE…           print table rows for the formulas of
                                               these texts that have none yet
     check_formulas.py --renumber              move rows whose formula moved to
@@ -16,6 +18,8 @@ import time
 from collections import Counter, defaultdict
 from pathlib import Path
 
+import sympy as sp
+
 import classes
 import faults
 import questions
@@ -23,7 +27,7 @@ import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
 from solutions import Solutions
-from verify import Failure, check_equation, check_solves, check_values, split_items
+from verify import Failure, check_equation, check_solves, check_values, free_of, relational, split_items
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
 BARE_SIGNS = {'=', '<', '>', r'\le', r'\ge', r'\ne', r'\Rightarrow'}  # a sign named in words asserts nothing
@@ -245,11 +249,40 @@ def where_row(row):
     return f'{window} «{WINDOWS.get(window, window)}», {pane}, line {row.line}'
 
 
-def run(root, record=None):
+def selected_files(root, files):
+    """The texts named, relative to the content folder (Form2/Memo5.txt); a
+    table names its text. Raises ValueError for a file outside the content."""
+    content = (Path(root) / 'content').resolve()
+    chosen = set()
+    for name in files:
+        path = Path(name).resolve()
+        if path.suffix == '.checks':
+            path = next((p for p in (path.with_suffix('.txt'), path.with_suffix('.json')) if p.exists()), path)
+        if not path.is_file() or content not in path.parents or path.suffix not in ('.txt', '.json'):
+            raise ValueError(f'{name}: no text of {content}')
+        chosen.add(path.relative_to(content).as_posix())
+    return chosen
+
+
+def recorded_file(line):
+    """The text a line of the record belongs to: its first cell, without the
+    control a solution's line adds (Form7/RadioGroup3.txt: RadioGroup3)."""
+    return line.split('\t')[0].split(': ')[0]
+
+
+def run(root, record=None, only=None):
+    """Checks the content; only: a set of texts (relative to the content
+    folder) to check alone, the record compared for them only."""
     started = time.monotonic()
     content = Content(root)
     failures = list(content.problems)
     pairs, unclassified, stale = content.matched()
+    if only is not None:
+        failures = [p for p in failures if p.split(':')[0].removeprefix('content/').removesuffix('.checks')
+                    in {Path(f).with_suffix('').as_posix() for f in only}]
+        pairs = [(f, r) for f, r in pairs if f.file in only]
+        unclassified = [f for f in unclassified if f.file in only]
+        stale = [r for r in stale if r.file in only]
     for formula in unclassified:
         failures.append(f'{formula.where()}: unclassified (add a row to its .checks table)')
     for row in stale:
@@ -314,7 +347,8 @@ def run(root, record=None):
             rejected += caught
             if faulty_all and not caught and still_true < len(faulty_all):
                 failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
-    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds):
+    for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds
+                                           if only is None or d[0].file in only):
         # a definition changed: the rows after it that use it must fail
         using = [(f, r, t) for f, r, t in dependents[definition_row.file]
                  if (r.line, r.number) > (definition_row.line, definition_row.number) and bound_detail(r, defined) != r.detail
@@ -334,7 +368,7 @@ def run(root, record=None):
                 continue
             survivors.append(f'{definition_row.table}:{definition_row.number}: planted fault passed (definition changed, '
                              f'{what}): ${sign} = {faulty}$')
-    for row in (r for r in content.rows if r.kind == 'question'):
+    for row in (r for r in content.rows if r.kind == 'question' and (only is None or r.file in only)):
         kinds['question'] += 1
         try:
             check_question(content, row)
@@ -358,6 +392,8 @@ def run(root, record=None):
         rejected += caught
     solved = Solutions(content)
     for sheet, control, group, key, condition in solved.sheets():
+        if only is not None and solutions.solution_file(sheet, control) not in only:
+            continue
         kinds['answer'] += 1
         where = f'{solutions.solution_file(sheet, control)}: {control}'
         try:
@@ -387,7 +423,7 @@ def run(root, record=None):
         print(f'FAIL {failure}')
     for survivor in survivors:
         print(f'planted fault not rejected: {survivor}')
-    total = len(content.formulas)
+    total = len(content.formulas) if only is None else sum(f.file in only for f in content.formulas)
     checked = (sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
                - kinds['answer'])
     silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
@@ -410,9 +446,11 @@ def run(root, record=None):
     elif Path(root, RECORD).exists() and planted:
         lines = Path(root, RECORD).read_text(encoding='utf-8').split('\n')
         then_rejected, then_planted = map(int, lines[0].split())
-        for lost in sorted(set(filter(None, lines[1:])) - caught_now):
+        recorded = {line for line in lines[1:] if line and (only is None or recorded_file(line) in only)}
+        for lost in sorted(recorded - caught_now):
             failures.append(f'a planted fault rejected before passes now: {lost}')
-        if rejected * then_planted < then_rejected * planted:
+        # the share is recorded for the whole content: a run of some texts compares their faults alone
+        if only is None and rejected * then_planted < then_rejected * planted:
             failures.append(f'planted faults rejected fell to {100 * rejected / planted:.1f} % from '
                             f'{100 * then_rejected / then_planted:.1f} % ({RECORD})')
         for lost in [f for f in failures if f.startswith(('a planted fault rejected before', 'planted faults rejected fell'))]:
@@ -422,16 +460,85 @@ def run(root, record=None):
     return 1 if failures else 0
 
 
+# x = …, x_1 = …, x_{1,2} = … by the other letters: a root of some equation
+ROOT_FORMULA = re.compile(r'\s*[xyzt](_\{?[0-9, ]+\}?)?\s*=')
+
+
+def stated_solutions(unknowns, found):
+    """The detail "solutions: …" for a set the solver found, or None when it
+    takes a form the detail does not write."""
+    names = ', '.join(sp.latex(u) for u in unknowns)
+    if isinstance(found, sp.FiniteSet) and all(
+            (isinstance(p, sp.Tuple) and all(c.is_real for c in p)) or (not isinstance(p, sp.Tuple) and p.is_real)
+            for p in found):
+        items = ', '.join('(' + ', '.join(sp.latex(c) for c in p) + ')' if isinstance(p, sp.Tuple) else sp.latex(p)
+                          for p in found)
+        return f'solutions: ({names}) \\in \\{{{items}\\}}' if len(unknowns) > 1 \
+            else f'solutions: {names} \\in \\{{{items}\\}}'
+    if isinstance(found, sp.Interval) and len(unknowns) == 1 and (found.start == -sp.oo) != (found.end == sp.oo):
+        if found.end == sp.oo:
+            sign, bound = ('>' if found.left_open else r'\ge'), found.start
+        else:
+            sign, bound = ('<' if found.right_open else r'\le'), found.end
+        return f'solutions: {names} {sign} {sp.latex(bound)}'
+    return None
+
+
+def propose(text):
+    """The kind a formula likely has, with its detail: (kind, detail), or
+    (None, why) when the checker finds none that holds."""
+    if not relation_signs(text) or text.strip() in BARE_SIGNS:
+        return 'name', 'names what the text speaks of'
+    try:
+        statements = tex.read(text)
+    except tex.TexError as error:
+        return None, f'cannot be read ({error})'
+    first = statements[0][1]
+    if ROOT_FORMULA.match(text) and len(statements) == 1 and len(first) == 3 and free_of(first[2:]):
+        return 'solves', 'eq: (the equation it solves)'
+    system = isinstance(first[0], tex.System)
+    if not system:
+        try:
+            check_values(text, '')
+            return ('example' if not free_of(first) else 'identity'), ''
+        except Exception as error:
+            why = str(error)
+    else:
+        why = 'a system'
+    rows = first[0].rows if system else [first]
+    unknowns = sorted(free_of([s for row in rows for s in row]), key=str)
+    try:
+        if len(unknowns) == 1 and len(rows) == 1:
+            found = sp.solveset(relational(rows[0]), unknowns[0], sp.S.Reals)
+        elif unknowns and all(len(row) == 3 and row[1] == '=' for row in rows):
+            found = sp.FiniteSet(*[sp.Tuple(*[solved[u] for u in unknowns])
+                                   for solved in sp.solve([sp.Eq(r[0], r[2]) for r in rows], unknowns, dict=True)
+                                   if all(u in solved for u in unknowns)])
+        else:
+            found = None
+        detail = stated_solutions(unknowns, found) if found is not None else None
+        if detail is not None:
+            check_equation(text, detail)  # the row drafted passes as it stands
+            return 'equation', detail
+    except Exception as error:
+        why = f'{why}; as an equation: {error}'
+    return None, why
+
+
 def draft(root, files):
-    """Rows to start from for the formulas of these texts that have none:
-    a name when it asserts nothing, else an identity to be looked at."""
+    """Rows to start from for the formulas of these texts that have none: the
+    kind each likely has, as proposed. A formula the checker finds no kind for
+    is printed as a comment, to be classified by hand."""
     content = Content(root)
     _, unclassified, _ = content.matched()
     wanted = {Path(f).resolve() for f in files}
     for formula in unclassified:
         if (content.content / formula.file).resolve() in wanted:
-            kind, detail = ('identity', '') if ASSERTS.search(formula.tex) else ('name', 'names what the text speaks of')
-            print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
+            kind, detail = propose(formula.tex)
+            if kind is None:
+                print(f'# {formula.line}\t{formula.tex}\t?\t{" ".join(detail.split())}: give its domain, model or kind')
+            else:
+                print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
 
 
 def renumber(root):
@@ -494,7 +601,10 @@ def main():
     parser.add_argument('--write-list', action='store_true')
     parser.add_argument('--write-record', action='store_true',
                         help=f'rewrite {RECORD}, the planted faults rejected, which later runs must still reject')
+    parser.add_argument('files', nargs='*', metavar='FILE', help='texts to check alone (content/Form2/Memo5.txt)')
     args = parser.parse_args()
+    if args.files and (args.draft or args.renumber or args.write_list or args.write_record):
+        parser.error('FILE checks those texts alone; --draft takes its own, and the others work on all the content')
     if args.draft:
         draft(args.root, args.draft)
     elif args.renumber:
@@ -502,7 +612,11 @@ def main():
     elif args.write_list:
         write_list(args.root)
     else:
-        sys.exit(run(args.root, record=True if args.write_record else None))
+        try:
+            only = selected_files(args.root, args.files) if args.files else None
+        except ValueError as error:
+            parser.error(str(error))
+        sys.exit(run(args.root, record=True if args.write_record else None, only=only))
 
 
 if __name__ == '__main__':

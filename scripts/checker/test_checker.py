@@ -12,6 +12,7 @@ import sympy as sp
 import tex
 import contextlib
 import io
+import unittest.mock
 
 import check_formulas
 from check_formulas import Content, bound_premises, silent_problem
@@ -103,6 +104,110 @@ class Kinds(unittest.TestCase):
                 else:
                     with self.assertRaises(Failure):
                         CHECKS[kind](formula, detail)
+
+
+# False statements that are nearly true: true on most of the domain (all but a
+# point, a half line, a sign of the variables), or off by a thousandth at an
+# irrational point; each row kind, formula, detail, as a table would file it.
+NEARLY = [
+    ('identity', r'\sqrt{x^2} = x', ''),
+    ('identity', r'|x| = x', ''),
+    ('identity', r'\sqrt{xy} = \sqrt{x}\sqrt{y}', ''),
+    ('identity', r'\sqrt{x^2} = x', r'x \ge -1'),
+    ('identity', r'a^2 + b^2 > 2ab', ''),
+    ('identity', r'x^2 + 1 > 2x', ''),
+    ('identity', r'x + \frac{1}{x} > 2', r'x > 0'),
+    ('identity', r'a^2 + ab + b^2 > 0', ''),
+    ('identity', r'\sin(x) < x', r'x \ge 0'),
+    ('identity', r'|a + b| < |a| + |b|', ''),
+    ('identity', r'\sin(2x) = 2\sin(x)\cos(x) + 0{,}001\sin(\pi x)', ''),
+    ('identity', r'\cos^2(x) = \frac{1 + \cos(2x)}{2} + \frac{x^3 - x}{1000}', ''),
+    ('identity', r'\lg(x^2) = 2\lg(x)', ''),
+    ('identity', r'(x^2)^{\frac{1}{2}} = x', ''),
+    ('example', r'\sqrt{2} = 1{,}414', ''),
+    ('example', r'\pi = 3{,}1416', ''),
+    ('example', r'\sin(60^\circ) = 0{,}866', ''),
+    ('example', r'\sqrt{3} \cdot \sqrt{12} = 6{,}001', ''),
+    ('example', r'\operatorname{tg}(30^\circ) = \frac{\sqrt{3}}{3} + 0{,}001', ''),
+    ('implies', r'a^2 > b^2', r'if: a > b'),
+    ('implies', r'\frac{1}{x} < 1', r'if: x > 0'),
+    ('implies', r'x^2 > x', r'if: x \ge 1'),
+    ('equation', r'x^2 = 2', r'solutions: x \in \{1{,}414, -1{,}414\}'),
+    ('equation', r'\sqrt{x} = x - 2', r'solutions: x \in \{1, 4\}'),
+    ('equation', r'x^2 = x', r'solutions: x \in \{1\}'),
+    ('equation', r'x^2 > 1', r'solutions: x > 1'),
+    ('equation', r'x^2 \ge 4', r'solutions: x > 2'),
+    ('solves', r'x = \sqrt{a}', r'eq: x^2 = a + 0{,}001; a \ge 0'),
+]
+
+
+class NearlyTrue(unittest.TestCase):
+    def test_a_nearly_true_false_statement_is_rejected(self):
+        for kind, formula, detail in NEARLY:
+            with self.subTest(kind=kind, formula=formula, detail=detail):
+                with self.assertRaises(Failure):
+                    CHECKS[kind](formula, detail)
+
+    def test_its_true_neighbour_passes(self):
+        # the same statements made true: the check rejects the falsity, not the form
+        for kind, formula, detail in [
+                ('identity', r'\sqrt{x^2} = |x|', ''), ('identity', r'a^2 + b^2 \ge 2ab', ''),
+                ('identity', r'a^2 + ab + b^2 \ge 0', ''), ('identity', r'x + \frac{1}{x} \ge 2', r'x > 0'),
+                ('identity', r'\sin(x) < x', r'x > 0'), ('identity', r'\lg(x^2) = 2\lg(x)', r'x > 0'),
+                ('identity', r'\sin(2x) = 2\sin(x)\cos(x)', ''), ('example', r'\sqrt{3} \cdot \sqrt{12} = 6', ''),
+                ('implies', r'x^2 \ge x', r'if: x \ge 1'), ('equation', r'2x - 4 \ge 0', r'solutions: x \ge 2'),
+                ('equation', r'\sqrt{x} = x - 2', r'solutions: x \in \{4\}')]:
+            with self.subTest(kind=kind, formula=formula, detail=detail):
+                CHECKS[kind](formula, detail)
+
+
+# A formula without a row and the kind --draft proposes for it, with its detail
+# (None: no kind holds, the row is left to a teacher)
+DRAFTS = [
+    (r'x^2 - 5x + 6 = 0', 'equation', r'solutions: x \in \{2, 3\}'),
+    (r'x^2 = 2', 'equation', r'solutions: x \in \{\sqrt{2}, - \sqrt{2}\}'),
+    (r'2x - 4 > 0', 'equation', 'solutions: x > 2'),
+    (r'3 - x \ge 1', 'equation', r'solutions: x \le 2'),
+    (r'\begin{cases} x + y = 3 \\ x - y = 1 \end{cases}', 'equation', r'solutions: (x, y) \in \{(2, 1)\}'),
+    (r'x_{1,2} = \frac{-b \pm \sqrt{D}}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x_1 = \frac{-b + \sqrt{D}}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x = -\frac{b}{2a}', 'solves', 'eq: (the equation it solves)'),
+    (r'x = 5', 'equation', r'solutions: x \in \{5\}'),
+    (r'(a + b)^2 = a^2 + 2ab + b^2', 'identity', ''),
+    (r'\sin^2 x + \cos^2 x = 1', 'identity', ''),
+    (r'3 \cdot 4 = 12', 'example', ''),
+    (r'\triangle ABC', 'name', 'names what the text speaks of'),
+    (r'\frac{a + b}{2}', 'name', 'names what the text speaks of'),
+    (r'\le', 'name', 'names what the text speaks of'),
+    (r'3 \cdot 4 = 13', None, None),
+    (r'(a + b)^2 = a^2 + b^2', None, None),  # false, and of two unknowns no equation to solve
+]
+
+
+class Draft(unittest.TestCase):
+    def test_the_kind_proposed(self):
+        for formula, kind, detail in DRAFTS:
+            with self.subTest(formula=formula):
+                proposed, why = check_formulas.propose(formula)
+                self.assertEqual(proposed, kind, why)
+                if kind is not None:
+                    self.assertEqual(why, detail)
+                if kind in CHECKS and kind != 'solves':
+                    CHECKS[kind](formula, detail)  # the row as drafted passes
+
+    def test_the_rows_printed_for_a_text(self):
+        with tempfile.TemporaryDirectory() as root:
+            lesson = Path(root, 'content', 'Form2')
+            lesson.mkdir(parents=True)
+            (lesson / 'Memo1.txt').write_text('Решете $x^2 - 5x + 6 = 0$.\nЗа $\\triangle ABC$ е $3 \\cdot 4 = 13$.\n',
+                                              encoding='utf-8')
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                check_formulas.draft(root, [lesson / 'Memo1.txt'])
+            self.assertEqual(out.getvalue().split('\n')[:2],
+                             ['1\tx^2 - 5x + 6 = 0\tequation\tsolutions: x \\in \\{2, 3\\}',
+                              '2\t\\triangle ABC\tname\tnames what the text speaks of'])
+            self.assertTrue(out.getvalue().split('\n')[2].startswith('# 2\t3 \\cdot 4 = 13\t?\tfalse at'))
 
 
 # kind, formula, asserts: a name or a definition holds no relation of any kind,
@@ -295,6 +400,56 @@ class Definitions(unittest.TestCase):
                 else:
                     self.assertEqual(status, 1, printed)
                     self.assertIn(words, printed)
+
+
+# Two lesson texts, the second with a false formula; each case checks some of them
+# with a record of rejected faults, and names what the run must print and must not.
+TWO_TEXTS = {'Memo1': r'(x + 1)^2 = x^2 + 2x + 1', 'Memo2': r'(x + 1)^2 = x^2 + 1'}
+LOST = 'Form2/{}.txt\t{}\tno such fault'  # a fault the record holds and no run rejects
+ONE_TEXT = [
+    # texts named, record lines, exit status, words printed, words not printed
+    (['Memo1'], [], 0, ['formulas: 1 in all'], ['Memo2', 'false at']),
+    (['Memo1'], [LOST.format('Memo2', TWO_TEXTS['Memo2'])], 0, ['planted faults rejected: '], ['Memo2']),
+    (['Memo1'], [LOST.format('Memo1', TWO_TEXTS['Memo1'])], 1, ['rejected before passes now: Form2/Memo1.txt'],
+     ['Memo2']),
+    (['Memo2'], [], 1, ['Memo2, line 1', 'false at'], ['Memo1']),
+    ([], [], 1, ['Memo2, line 1', 'formulas: 8 in all'], ['Memo1, line 1']),  # the whole content, sheets too
+]
+
+
+class OneText(unittest.TestCase):
+    def test_a_run_of_some_texts_checks_and_compares_those_alone(self):
+        for texts, record, status, shown, hidden in ONE_TEXT:
+            with self.subTest(texts=texts, record=record), tempfile.TemporaryDirectory() as root:
+                make_content(root)
+                lessons = Path(root, 'content', 'Form2')
+                lessons.mkdir()
+                for name, formula in TWO_TEXTS.items():
+                    (lessons / f'{name}.txt').write_text(f'${formula}$\n', encoding='utf-8')
+                    (lessons / f'{name}.checks').write_text(f'line\tformula\tkind\tdetail\n1\t{formula}\tidentity\t\n',
+                                                            encoding='utf-8')
+                Path(root, 'scripts', 'checker').mkdir(parents=True)
+                Path(root, check_formulas.RECORD).write_text('\n'.join(['0 1'] + record) + '\n', encoding='utf-8')
+                argv = ['check_formulas.py', '--root', root] + [str(lessons / f'{t}.txt') for t in texts]
+                out = io.StringIO()
+                with contextlib.redirect_stdout(out), unittest.mock.patch('sys.argv', argv), \
+                        self.assertRaises(SystemExit) as exited:
+                    check_formulas.main()
+                printed = out.getvalue()
+                self.assertEqual(exited.exception.code, status, printed)
+                for words in shown:
+                    self.assertIn(words, printed)
+                for words in hidden:
+                    self.assertNotIn(words, printed)
+
+    def test_a_file_outside_the_content_is_refused(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_content(root)
+            for name in (Path(root, 'tests', 'Unit9.cpp'), Path(root, 'content', 'Form2', 'Memo9.txt')):
+                with self.subTest(name=name), self.assertRaises(ValueError):
+                    check_formulas.selected_files(root, [name])
+            self.assertEqual(check_formulas.selected_files(root, [Path(root, 'content', 'Form7.checks')]),
+                             {'Form7.json'})
 
 
 if __name__ == '__main__':

@@ -164,14 +164,46 @@ def chain_holds(chain, at):
     return all(holds(sides[i], sides[i + 1], sides[i + 2]) for i in range(0, len(sides) - 2, 2))
 
 
+class Corner(dict):
+    """A corner point: where the statement is not defined there, the random
+    points decide whether its domain is stated; a corner only shows it false."""
+
+
+CORNERS = (0, 1, -1, 2, -2, sp.Rational(1, 2), 3)
+
+
+def corners(variables, detail):
+    """The few points a random rational seldom hits but a statement true
+    nearly everywhere fails at: every variable at one small value (0, 1,
+    a = b), and each variable 0 in turn with the others 1. Whole numbers
+    for what the detail declares whole."""
+    def allowed(v, value):
+        if v in detail.naturals:
+            return value >= 1 and value == int(value)
+        return value == int(value) if v in detail.integers else True
+
+    points = [{v: sp.S(value) for v in variables} for value in CORNERS]
+    if len(variables) > 1:
+        points += [{v: sp.S(0 if v == w else 1) for v in variables} for w in variables]
+    return [p for p in points if variables and all(allowed(v, value) for v, value in p.items())]
+
+
 def sampler(seed, variables, detail, values, premises=()):
-    """Yields POINTS points of the domain (four times as many under
-    premises, whose corners are harder to reach): random rationals, small
-    ones often, whole numbers for what the detail declares whole."""
+    """Yields the corners of the domain, then POINTS points of it (four
+    times as many under premises, whose corners are harder to reach):
+    random rationals, small ones often, whole numbers for what the detail
+    declares whole."""
     rng = random.Random(zlib.crc32(seed.encode()))
     conditions = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in c] if not isinstance(c[0], tuple)
                   else [('not', [values.compose(s) if isinstance(s, sp.Basic) else s for s in c[0][1]])]
                   for c in list(detail.conditions) + list(premises)]
+    for at in corners(variables, detail):
+        # where a nearly true statement fails: a side equal to the other at 0, 1, a = b
+        try:
+            if all(chain_holds(c, at) for c in conditions):
+                yield Corner(at)
+        except (ValueError, TypeError):
+            continue
     found = 0
     for _ in range(6000):
         at = {}
@@ -275,6 +307,8 @@ def check_values(formula, detail_text):
         try:
             truths = [(c, all(chain_holds(s, at) for s in signs(chain))) for c, chain in checks]
         except (ValueError, TypeError, ZeroDivisionError) as error:
+            if isinstance(at, Corner):
+                continue
             raise Failure(f'not defined at {describe(at)} ({error}): state its domain')
         if logical:
             for (_, a), (c, b) in zip(truths, truths[1:]):
@@ -347,6 +381,8 @@ def check_solves(formula, detail_text):
             try:
                 ok = all(chain_holds(e, at) for e in signs(equation))
             except (ValueError, TypeError) as error:
+                if isinstance(at, Corner):
+                    break
                 raise Failure(f'not defined at {describe(at)} ({error}): state its domain')
             if not ok:
                 raise Failure(f'does not solve the equation at {describe(at)}')
