@@ -25,6 +25,7 @@ a, b, n, x, y = sp.symbols('a b n x y')
 READINGS = [
     (r'x^2 + 2xy', x ** 2 + 2 * x * y),
     (r'\frac{-b \pm \sqrt{D}}{2a}', (-b + tex.PM * sp.sqrt(sp.Symbol('D'))) / (2 * a)),
+    (r'3 + \dfrac{9}{20}', sp.Rational(69, 20)),
     (r'2 \cdot 10^4', 20000),
     (r'2{,}5', sp.Rational(5, 2)),
     (r'\sin^2 x + \cos(x)^2', sp.sin(x) ** 2 + sp.cos(x) ** 2),

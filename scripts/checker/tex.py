@@ -256,7 +256,8 @@ class Reader:
             self.in_abs -= 1
             self.take('|')
             return self.postfix(sp.Abs(value), power)
-        if token == r'\frac':
+        # \dfrac: the same fraction, set at full size inside running text
+        if token in (r'\frac', r'\dfrac'):
             numerator = self.group()
             return self.postfix(numerator / self.group(), power)
         if token == r'\sqrt':
