@@ -1,6 +1,7 @@
 // A graded test's review: each answer marked, the right one shown, a worked
 // solution under each question with a link to its lesson; gone at any change.
 #include "ProgramFixture.h"
+#include "PupilRules.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/forms/PaneEdit.h"
 #include "platform/forms/ReviewBand.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-// The position of the option that solves each question, stated here rather
-// than taken from the program.
-const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
-const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
+// The position of the option that solves each question, as the tests state
+// it rather than as the program holds it.
+const std::vector<int> kAlgebraKey(pupil_rules::kAlgebraSolutions.begin(), pupil_rules::kAlgebraSolutions.end());
+const std::vector<int> kGeometryKey(pupil_rules::kGeometrySolutions.begin(), pupil_rules::kGeometrySolutions.end());
 
 struct Test {
     TForm* window;
