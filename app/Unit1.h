@@ -7,15 +7,15 @@ class TForm1 : public TForm {
   public:
     TForm1();
 
-    TButton* Button1;
-    TButton* Button2;
-    TButton* Button3;
-    TButton* Button4;
-    TButton* Button5;
-    TButton* Button6;
-    TButton* Button7;
-    TButton* Button8;
-    TButton* Button9;
+    Bound<TButton> Button1;
+    Bound<TButton> Button2;
+    Bound<TButton> Button3;
+    Bound<TButton> Button4;
+    Bound<TButton> Button5;
+    Bound<TButton> Button6;
+    Bound<TButton> Button7;
+    Bound<TButton> Button8;
+    Bound<TButton> Button9;
 
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);

@@ -22,7 +22,7 @@ class TBound : public TForm {
         BIND(Button1);
         HANDLER(TBound, Button1Click);
     }
-    TButton* Button1 = nullptr;
+    Bound<TButton> Button1;
     void Button1Click(TObject*) { ++clicks; }
     int clicks = 0;
 };

@@ -1,11 +1,14 @@
 // Start-up and navigation with the program's real nine windows.
 #include "ProgramFixture.h"
+#include "tests/Scoring.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace {
 
@@ -18,6 +21,7 @@ class Navigation : public QObject {
 
   private slots:
     void initTestCase();
+    void hiddenWindowsAreReadWhenFirstNeeded();
     void onlyTheMainWindowIsShownAtFirst();
     void startUpCreatesNineWindowsWithTheirStoredGeometry_data();
     void startUpCreatesNineWindowsWithTheirStoredGeometry();
@@ -35,6 +39,28 @@ void Navigation::initTestCase()
     QCOMPARE(Application->FormCount(), 9);
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1->Window()));
+}
+
+// Start-up reads only the main window; a hidden window is read when its code,
+// or another window's, first reaches it, whichever window that is.
+void Navigation::hiddenWindowsAreReadWhenFirstNeeded()
+{
+    QVERIFY(Form1->DefinitionRead());
+    for (int i = 1; i < Application->FormCount(); ++i)
+        QVERIFY2(!Application->Forms(i)->DefinitionRead(), Application->Forms(i)->Name().c_str());
+    // Grading reads a test sheet's answers, the sheet never opened.
+    Form9->Button1->Click();
+    QVERIFY(Form7->DefinitionRead() && Form9->DefinitionRead());
+    QVERIFY(!Form8->DefinitionRead());
+    QCOMPARE(Form7->RadioGroup1->ItemIndex(), -1);
+    QCOMPARE(Form9->Edit1->Text(), kIncompleteTest);
+    Form9->Button2->Click();
+    QVERIFY(Form8->DefinitionRead());
+    QCOMPARE(Form9->Edit3->Text(), kIncompleteTest);
+    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form5, Form6})
+        QVERIFY2(!form->DefinitionRead(), form->Name().c_str());
+    Form9->Edit1->SetText("");
+    Form9->Edit3->SetText("");
 }
 
 void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()

@@ -69,7 +69,10 @@ void Startup::aBrokenEmbeddedPictureStopsStartUp()
 {
     QProcessEnvironment environment = Quiet();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Outcome outcome = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("broken")}, environment);
+    Outcome outcome = Run(QStringLiteral(STARTUP_HELPER), {QStringLiteral("broken")}, environment);
+    // The broken window is read after the main window is on screen, and the
+    // screenless platform, unlike a desktop's, remarks on showing a window.
+    outcome.errors.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     QCOMPARE(outcome.status, 1);
     QCOMPARE(outcome.errors,
              QStringList{"matematika: cannot start: Broken: Image1: the picture truncated.jpg is broken: the picture "

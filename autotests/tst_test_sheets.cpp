@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <initializer_list>
 
 namespace {
 
@@ -437,7 +438,7 @@ void TestSheets::anUnansweredQuestionStopsScoringAndEmptiesTheGrade()
 
 void TestSheets::scoringReplacesTypedTextAndKeepsToItsOwnFields()
 {
-    for (TEdit* edit : {Form9->Edit1, Form9->Edit2, Form9->Edit3, Form9->Edit4})
+    for (TEdit* edit : std::initializer_list<TEdit*>{Form9->Edit1, Form9->Edit2, Form9->Edit3, Form9->Edit4})
         edit->SetText("typed");
     Answer(Form7, kAlgebraSolutions, 6);
     Form9->Button1->Click();

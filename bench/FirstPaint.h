@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -42,3 +44,12 @@ class FirstPaint : public QObject {
     std::function<void()> painted_;
     bool done_ = false;
 };
+
+// Ends the process at once: what a program does after its first paint
+// (reading hidden windows ahead, tearing down) is not start-up, and is not
+// counted.
+[[noreturn]] inline void EndAtFirstPaint()
+{
+    std::fflush(stdout);
+    std::_Exit(0);
+}

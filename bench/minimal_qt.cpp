@@ -23,8 +23,7 @@ int main(int argc, char* argv[])
         (new QPushButton(QString::fromUtf8(captions[i]), &window))->setGeometry(16, 40 + 40 * i, 161, 33);
     FirstPaint probe(&window, [] {
         std::printf("first-paint %lld\n", MonotonicNanoseconds());
-        std::fflush(stdout);
-        QCoreApplication::quit();
+        EndAtFirstPaint();
     });
     window.show();
     return QApplication::exec();

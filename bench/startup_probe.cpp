@@ -58,10 +58,9 @@ int main(int argc, char* argv[])
     FirstPaint probe(Application->MainForm()->Window(), [&] {
         std::printf("first-paint %lld\n", MonotonicNanoseconds());
         std::fflush(stdout);
-        if (open)
-            QTimer::singleShot(300, [&] { opener.Next(); });
-        else
-            QCoreApplication::quit();
+        if (!open)
+            EndAtFirstPaint();
+        QTimer::singleShot(300, [&] { opener.Next(); });
     });
     return Application->Run();
 }

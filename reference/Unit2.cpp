@@ -4,6 +4,8 @@
 #include "reference/TopicChoice.h"
 #include "tests/Unit7.h"
 
+#include <initializer_list>
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm("Form2")
@@ -41,7 +43,8 @@ void TForm2::RadioGroup1Click(TObject*)
 
 void TForm2::Iz4isti1Click(TObject*)
 {
-    for (TMemo* pane : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10})
+    for (TMemo* pane :
+         std::initializer_list<TMemo*>{Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10})
         pane->SetVisible(false);
 }
 

@@ -7,24 +7,24 @@ class TForm2 : public TForm {
   public:
     TForm2();
 
-    TRadioGroup* RadioGroup1;
-    TMemo* Memo1;
-    TMemo* Memo2;
-    TMemo* Memo3;
-    TMemo* Memo4;
-    TMemo* Memo5;
-    TMemo* Memo6;
-    TMemo* Memo7;
-    TMemo* Memo8;
-    TMemo* Memo9;
-    TMemo* Memo10;
-    TMainMenu* MainMenu1;
-    TMenuItem* Iz4isti1;
-    TMenuItem* izhod1;
-    TMenuItem* testalgebra1;
-    TPopupMenu* PopupMenu1;
-    TMenuItem* N1;
-    TMenuItem* close1;
+    Bound<TRadioGroup> RadioGroup1;
+    Bound<TMemo> Memo1;
+    Bound<TMemo> Memo2;
+    Bound<TMemo> Memo3;
+    Bound<TMemo> Memo4;
+    Bound<TMemo> Memo5;
+    Bound<TMemo> Memo6;
+    Bound<TMemo> Memo7;
+    Bound<TMemo> Memo8;
+    Bound<TMemo> Memo9;
+    Bound<TMemo> Memo10;
+    Bound<TMainMenu> MainMenu1;
+    Bound<TMenuItem> Iz4isti1;
+    Bound<TMenuItem> izhod1;
+    Bound<TMenuItem> testalgebra1;
+    Bound<TPopupMenu> PopupMenu1;
+    Bound<TMenuItem> N1;
+    Bound<TMenuItem> close1;
 
     void RadioGroup1Click(TObject* Sender);
     void Iz4isti1Click(TObject* Sender);

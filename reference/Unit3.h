@@ -8,22 +8,22 @@ class TForm3 : public TForm {
   public:
     TForm3();
 
-    TRadioGroup* RadioGroup1;
-    TMemo* Memo1;
-    TMemo* Memo2;
-    TMemo* Memo3;
-    TMemo* Memo4;
-    TMemo* Memo5;
-    TMemo* Memo6;
-    TMemo* Memo7;
-    TMemo* Memo8;
-    TMemo* Memo9;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TImage* Image5;
-    TImage* Image6;
+    Bound<TRadioGroup> RadioGroup1;
+    Bound<TMemo> Memo1;
+    Bound<TMemo> Memo2;
+    Bound<TMemo> Memo3;
+    Bound<TMemo> Memo4;
+    Bound<TMemo> Memo5;
+    Bound<TMemo> Memo6;
+    Bound<TMemo> Memo7;
+    Bound<TMemo> Memo8;
+    Bound<TMemo> Memo9;
+    Bound<TImage> Image1;
+    Bound<TImage> Image2;
+    Bound<TImage> Image3;
+    Bound<TImage> Image4;
+    Bound<TImage> Image5;
+    Bound<TImage> Image6;
 
     void RadioGroup1Click(TObject* Sender);
 };

@@ -7,9 +7,9 @@ class TForm4 : public TForm {
   public:
     TForm4();
 
-    TLabel* Label1;
-    TMemo* Memo1;
-    TImage* Image1;
+    Bound<TLabel> Label1;
+    Bound<TMemo> Memo1;
+    Bound<TImage> Image1;
 };
 
 extern TForm4* Form4;

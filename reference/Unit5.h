@@ -7,18 +7,18 @@ class TForm5 : public TForm {
   public:
     TForm5();
 
-    TLabel* Label1;
-    TMemo* Memo1;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TImage* Image5;
-    TImage* Image6;
-    TImage* Image7;
-    TImage* Image8;
-    TImage* Image9;
-    TImage* Image10;
+    Bound<TLabel> Label1;
+    Bound<TMemo> Memo1;
+    Bound<TImage> Image1;
+    Bound<TImage> Image2;
+    Bound<TImage> Image3;
+    Bound<TImage> Image4;
+    Bound<TImage> Image5;
+    Bound<TImage> Image6;
+    Bound<TImage> Image7;
+    Bound<TImage> Image8;
+    Bound<TImage> Image9;
+    Bound<TImage> Image10;
 };
 
 extern TForm5* Form5;

@@ -7,12 +7,12 @@ class TForm6 : public TForm {
   public:
     TForm6();
 
-    TMemo* Memo1;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TImage* Image5;
+    Bound<TMemo> Memo1;
+    Bound<TImage> Image1;
+    Bound<TImage> Image2;
+    Bound<TImage> Image3;
+    Bound<TImage> Image4;
+    Bound<TImage> Image5;
 };
 
 extern TForm6* Form6;

@@ -5,6 +5,8 @@
 #include "reference/Unit2.h"
 #include "tests/Unit8.h"
 
+#include <initializer_list>
+
 TForm7* Form7 = nullptr;
 
 TForm7::TForm7() : TForm("Form7")
@@ -31,8 +33,9 @@ TForm7::TForm7() : TForm("Form7")
 
 void TForm7::iz4isti1Click(TObject*)
 {
-    for (TRadioGroup* question : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6,
-                                  RadioGroup7, RadioGroup8, RadioGroup9, RadioGroup10})
+    for (TRadioGroup* question :
+         std::initializer_list<TRadioGroup*>{RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5,
+                                             RadioGroup6, RadioGroup7, RadioGroup8, RadioGroup9, RadioGroup10})
         question->SetItemIndex(-1);
 }
 

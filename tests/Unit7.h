@@ -7,20 +7,20 @@ class TForm7 : public TForm {
   public:
     TForm7();
 
-    TRadioGroup* RadioGroup1;
-    TRadioGroup* RadioGroup2;
-    TRadioGroup* RadioGroup3;
-    TRadioGroup* RadioGroup4;
-    TRadioGroup* RadioGroup5;
-    TRadioGroup* RadioGroup6;
-    TRadioGroup* RadioGroup7;
-    TRadioGroup* RadioGroup8;
-    TRadioGroup* RadioGroup9;
-    TRadioGroup* RadioGroup10;
-    TMainMenu* MainMenu1;
-    TMenuItem* iz4isti1;
-    TMenuItem* zatvori1;
-    TMenuItem* testgeometriq1;
+    Bound<TRadioGroup> RadioGroup1;
+    Bound<TRadioGroup> RadioGroup2;
+    Bound<TRadioGroup> RadioGroup3;
+    Bound<TRadioGroup> RadioGroup4;
+    Bound<TRadioGroup> RadioGroup5;
+    Bound<TRadioGroup> RadioGroup6;
+    Bound<TRadioGroup> RadioGroup7;
+    Bound<TRadioGroup> RadioGroup8;
+    Bound<TRadioGroup> RadioGroup9;
+    Bound<TRadioGroup> RadioGroup10;
+    Bound<TMainMenu> MainMenu1;
+    Bound<TMenuItem> iz4isti1;
+    Bound<TMenuItem> zatvori1;
+    Bound<TMenuItem> testgeometriq1;
 
     void iz4isti1Click(TObject* Sender);
     void zatvori1Click(TObject* Sender);

@@ -4,6 +4,8 @@
 #include "reference/TopicChoice.h"
 #include "reference/Unit3.h"
 
+#include <initializer_list>
+
 TForm8* Form8 = nullptr;
 
 TForm8::TForm8() : TForm("Form8")
@@ -36,8 +38,8 @@ TForm8::TForm8() : TForm("Form8")
 
 void TForm8::iz4isti1Click(TObject*)
 {
-    for (TRadioGroup* question :
-         {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6, RadioGroup7, RadioGroup8})
+    for (TRadioGroup* question : std::initializer_list<TRadioGroup*>{
+             RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6, RadioGroup7, RadioGroup8})
         question->SetItemIndex(-1);
 }
 

@@ -7,25 +7,25 @@ class TForm8 : public TForm {
   public:
     TForm8();
 
-    TRadioGroup* RadioGroup1;
-    TRadioGroup* RadioGroup2;
-    TRadioGroup* RadioGroup3;
-    TRadioGroup* RadioGroup4;
-    TRadioGroup* RadioGroup5;
-    TRadioGroup* RadioGroup6;
-    TRadioGroup* RadioGroup7;
-    TRadioGroup* RadioGroup8;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TImage* Image5;
-    TImage* Image6;
-    TImage* Image7;
-    TMainMenu* MainMenu1;
-    TMenuItem* iz4isti1;
-    TMenuItem* zatvori1;
-    TMenuItem* testgeometriq1;
+    Bound<TRadioGroup> RadioGroup1;
+    Bound<TRadioGroup> RadioGroup2;
+    Bound<TRadioGroup> RadioGroup3;
+    Bound<TRadioGroup> RadioGroup4;
+    Bound<TRadioGroup> RadioGroup5;
+    Bound<TRadioGroup> RadioGroup6;
+    Bound<TRadioGroup> RadioGroup7;
+    Bound<TRadioGroup> RadioGroup8;
+    Bound<TImage> Image1;
+    Bound<TImage> Image2;
+    Bound<TImage> Image3;
+    Bound<TImage> Image4;
+    Bound<TImage> Image5;
+    Bound<TImage> Image6;
+    Bound<TImage> Image7;
+    Bound<TMainMenu> MainMenu1;
+    Bound<TMenuItem> iz4isti1;
+    Bound<TMenuItem> zatvori1;
+    Bound<TMenuItem> testgeometriq1;
 
     void iz4isti1Click(TObject* Sender);
     void zatvori1Click(TObject* Sender);

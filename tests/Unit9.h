@@ -7,18 +7,18 @@ class TForm9 : public TForm {
   public:
     TForm9();
 
-    TButton* Button1;
-    TButton* Button2;
-    TButton* Button3;
-    TButton* Button4;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TEdit* Edit1;
-    TEdit* Edit2;
-    TEdit* Edit3;
-    TEdit* Edit4;
+    Bound<TButton> Button1;
+    Bound<TButton> Button2;
+    Bound<TButton> Button3;
+    Bound<TButton> Button4;
+    Bound<TLabel> Label1;
+    Bound<TLabel> Label2;
+    Bound<TLabel> Label3;
+    Bound<TLabel> Label4;
+    Bound<TEdit> Edit1;
+    Bound<TEdit> Edit2;
+    Bound<TEdit> Edit3;
+    Bound<TEdit> Edit4;
 
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);

@@ -21,9 +21,10 @@ class TApplication {
 
     void Initialize();
 
-    // Builds a window from its definition and stores it in its reference. The
-    // first window created becomes the main window. If a definition is
-    // broken, says so once on stderr and creates no more windows.
+    // Makes a window of its embedded definition and stores it in its
+    // reference; the definition is read when the window is first needed. The
+    // first window created becomes the main window. If a window cannot be
+    // made, says so once on stderr and creates no more windows.
     template <class T> void CreateForm(T*& reference)
     {
         if (failed_ || handedOver_)

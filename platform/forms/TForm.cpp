@@ -11,6 +11,7 @@
 #include "TRadioGroup.h"
 #include "platform/desktop/FormWindow.h"
 #include "platform/desktop/ScreenFit.h"
+#include "platform/desktop/StartFailure.h"
 #include "platform/desktop/WindowActions.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/desktop/ZoomBadge.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -38,10 +40,7 @@ QByteArray EmbeddedDefinition(const std::string& name)
 
 } // namespace
 
-TForm::TForm(const std::string& definitionName) : TObject(definitionName)
-{
-    Read(EmbeddedDefinition(definitionName), QStringLiteral(":/content"));
-}
+TForm::TForm(const std::string& definitionName) : TObject(definitionName) {}
 
 TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Read(definition, contentRoot); }
 
@@ -49,13 +48,46 @@ TForm::~TForm() = default;
 
 void TForm::Read(const QByteArray& definition, const QString& contentRoot)
 {
+    // Read from here on: the loader looks up the controls it has made.
+    read_ = true;
     FormBuilder(*this, contentRoot).Read(definition);
+    for (const auto& bind : bindings_)
+        bind();
+    if (eventsWanted_)
+        BindEvents();
+}
+
+void TForm::ReadDefinition()
+{
+    if (!read_)
+        Read(EmbeddedDefinition(Name()), QStringLiteral(":/content"));
+}
+
+void TForm::ReadOrStop()
+{
+    try {
+        ReadDefinition();
+    } catch (const FormError& error) {
+        // Found only now, after start: the program cannot go on with a window
+        // it cannot make, and says why in one line, as at start.
+        ShowStartFailure(std::string("matematika: cannot start: ") + error.what());
+        std::_Exit(1);
+    }
+}
+
+void ReadDefinitionOf(TForm* form) { form->ReadOrStop(); }
+
+const TForm& TForm::Read() const
+{
+    const_cast<TForm*>(this)->ReadOrStop();
+    return *this;
 }
 
 void TForm::Realize()
 {
     if (window_)
         return;
+    ReadOrStop();
     InstallWindowKeys();
     InstallZoomBadge();
     InstallAccessibleRoles();
@@ -395,19 +427,27 @@ void TForm::Close()
 
 TObject* TForm::FindComponent(const std::string& name) const
 {
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
+    const auto& byName = Read().byName_;
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 std::vector<TObject*> TForm::Components() const
 {
     std::vector<TObject*> all;
-    for (const auto& component : components_)
+    for (const auto& component : Read().components_)
         all.push_back(component.get());
     return all;
 }
 
 void TForm::Loaded()
+{
+    eventsWanted_ = true;
+    if (read_)
+        BindEvents();
+}
+
+void TForm::BindEvents()
 {
     for (const PendingEvent& event : pending_) {
         const auto handler = handlers_.find(event.handler);

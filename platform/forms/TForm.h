@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bound.h"
 #include "TObject.h"
 
 #include <QColor>
@@ -21,16 +22,19 @@ class FormBuilder;
 // controls and handlers and bind them by name in their constructor; Loaded()
 // then checks that every handler the definition names exists.
 //
-// Constructing a window reads and checks its whole definition, texts and
-// pictures included; its widgets are made when the window is first needed
-// (shown, or one of its controls used), so that hidden windows cost little
-// until then.
+// A window made from its embedded definition reads that definition (texts
+// and pictures included) when it is first needed: shown, one of its controls
+// used, or read ahead once the main window is on screen. Its widgets are made
+// when it is first shown or realised. So hidden windows cost nothing before
+// the main window's first paint. The embedded definitions are checked when
+// the program is built; one broken all the same stops the program with one
+// line, as a broken main window does at start.
 class TForm : public TObject {
   public:
-    // Builds the window from the embedded definition of this name.
+    // A window of the embedded definition of this name, read when needed.
     explicit TForm(const std::string& definitionName);
-    // Builds the window from a definition given as JSON, reading the files it
-    // names below contentRoot.
+    // Builds the window from a definition given as JSON at once, reading the
+    // files it names below contentRoot; any fault throws FormError.
     TForm(const QByteArray& definition, const QString& contentRoot);
     ~TForm() override;
 
@@ -60,8 +64,14 @@ class TForm : public TObject {
     TObject* FindComponent(const std::string& name) const;
     std::vector<TObject*> Components() const;
 
-    // Binds every event the definition names to its handler.
+    // Binds every event the definition names to its handler: now, or as soon
+    // as the definition is read.
     void Loaded();
+
+    // Reads the embedded definition now, if not read yet; FormError if it is
+    // broken.
+    void ReadDefinition();
+    bool DefinitionRead() const { return read_; }
 
     // Makes the window's widgets now, if they are not made yet.
     void Realize();
@@ -82,12 +92,19 @@ class TForm : public TObject {
     ClientArea* Scroller() const;
 
   protected:
-    template <class T> void Bind(T*& field, const char* name)
+    // The field refers to the control of this name once the definition is
+    // read; a control missing or of another kind is a broken definition.
+    template <class T> void Bind(Bound<T>& field, const char* name)
     {
-        field = dynamic_cast<T*>(FindComponent(name));
-        if (!field)
-            throw FormError(Name() + ": control " + name +
-                            " is missing from the window definition or has another kind");
+        field.form_ = this;
+        bindings_.push_back([this, &field, name] {
+            field.control_ = dynamic_cast<T*>(FindComponent(name));
+            if (!field.control_)
+                throw FormError(Name() + ": control " + name +
+                                " is missing from the window definition or has another kind");
+        });
+        if (read_)
+            bindings_.back()();
     }
 
     template <class Form> void On(const char* handler, void (Form::*method)(TObject*))
@@ -114,6 +131,14 @@ class TForm : public TObject {
     };
 
     void Read(const QByteArray& definition, const QString& contentRoot);
+    void BindEvents();
+    // Reads the definition; one found broken only now ends the program with
+    // one line, as a broken main window does at start.
+    void ReadOrStop();
+    friend void ReadDefinitionOf(TForm* form);
+    // The components, read first if need be: lazy reading is invisible to
+    // callers, hence const.
+    const TForm& Read() const;
     void Arrange();
     // Sizes the window to its zoomed definition and fits it into the screen's
     // available area.
@@ -130,6 +155,9 @@ class TForm : public TObject {
     std::map<std::string, TObject*> byName_;
     std::map<std::string, TNotifyEvent> handlers_;
     std::vector<PendingEvent> pending_;
+    std::vector<std::function<void()>> bindings_;
+    bool read_ = false;
+    bool eventsWanted_ = false;
     // The zoom level the widgets show, 0 before they exist, and the one the
     // window was last sized for (not while full screen).
     int zoomedTo_ = 0;
