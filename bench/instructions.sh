@@ -1,30 +1,28 @@
 #!/usr/bin/env bash
 # Start-up counted in instructions under callgrind: exec to the main window's
-# first paint, for the bare Qt window and the program. Counts do not depend on
-# what else the machine is doing, so they compare runs on a busy machine, where
-# bench/run.sh's times do not.
+# first paint, for the bare Qt window and the program, with today's content
+# and with every text ten times over. Counts do not depend on what else the
+# machine is doing, so they compare runs on a busy machine, where bench/run.sh's
+# times do not.
 #   bench/instructions.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh bench
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATEMATIKA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/bench >/dev/null
-source scripts/e2e-lib.sh
-start_x_session
-out=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$out"' EXIT
-
-# The instructions the started process itself executed (not its helpers').
-count() { # name program
-  valgrind --tool=callgrind --callgrind-out-file="$out/$1.%p" "$2" >/dev/null 2>"$out/$1.log"
-  local pid
-  pid=$(awk '/Command:/ { gsub(/=/, "", $1); print $1; exit }' "$out/$1.log")
-  awk -v pid="$pid" '$1 == "==" pid "==" && /Collected/ { print $NF }' "$out/$1.log"
+build() { # folder [cmake options]
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATEMATIKA_BENCH=ON -DBUILD_TESTING=OFF "${@:2}" >/dev/null
+  cmake --build "$1" >/dev/null
 }
-bare=$(count bare build/bench/bench/bench_minimal_qt)
-program=$(count program build/bench/bench/bench_startup_probe)
-echo "| start-up, exec to first paint | instructions |"
-echo "|---|---|"
-printf '| bare Qt window, nine buttons | %s |\n' "$bare"
-printf '| Математика | %s |\n' "$program"
-awk -v a="$bare" -v b="$program" 'BEGIN { printf "| ratio | %.2f |\n", b / a }'
+build build/bench
+python3 bench/tenfold-content.py content build/bench-tenfold-content/content
+build build/bench-tenfold -DMATEMATIKA_CONTENT_DIR="$PWD/build/bench-tenfold-content/content"
+
+today=$(bench/count-startup.sh build/bench)
+tenfold=$(bench/count-startup.sh build/bench-tenfold)
+bare=$(awk '$1 == "bare" { print $2 }' <<<"$today")
+ours=$(awk '$1 == "program" { print $2 }' <<<"$today")
+ours10=$(awk '$1 == "program" { print $2 }' <<<"$tenfold")
+echo "| start-up, exec to first paint | instructions | ratio to the bare window |"
+echo "|---|---|---|"
+printf '| bare Qt window, nine buttons | %s | 1.00 |\n' "$bare"
+awk -v a="$bare" -v b="$ours" 'BEGIN { printf "| Математика | %s | %.3f |\n", b, b / a }'
+awk -v a="$bare" -v b="$ours10" 'BEGIN { printf "| Математика, every text ten times over | %s | %.3f |\n", b, b / a }'

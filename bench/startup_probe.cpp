@@ -1,11 +1,16 @@
 // The program's own start-up, unchanged, with a probe that reports the main
 // window's first paint. With "open" as argument it then waits 0.3 s, about
-// the soonest a pupil's first press comes, presses each of the main window's
-// eight buttons twice and reports the time from each press to the content
-// window's first paint after it.
+// the soonest a pupil's first press comes ("open-at-once": no wait, so that
+// no window has been read ahead), presses each of the main window's eight
+// buttons twice and reports the time from each press to the content window's
+// first paint after it; then it opens the Algebra window and chooses each of
+// its topics in turn, reporting the time to the lesson pane's first paint.
+// Under callgrind each of these steps is also counted in instructions: its
+// counts are dumped under the step's name.
 #include "FirstPaint.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "reference/Unit2.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,36 +18,79 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define COUNT_FROM_HERE() CALLGRIND_ZERO_STATS
+#define COUNT_UP_TO_HERE(step) CALLGRIND_DUMP_STATS_AT(step)
+#else
+#define COUNT_FROM_HERE()
+#define COUNT_UP_TO_HERE(step)
+#endif
 
 namespace {
 
-// Presses button 1..8, then again, each time until its window has painted.
+constexpr int kOpenings = 16;
+constexpr int kTopics = 10;
+
+// Presses button 1..8, then again, each time until its window has painted;
+// then chooses the Algebra topics one by one.
 class Opener {
   public:
     void Next()
     {
-        if (step_ == 16) {
+        if (step_ < kOpenings)
+            Open();
+        else if (step_ < kOpenings + kTopics)
+            ChooseTopic();
+        else
             QCoreApplication::quit();
-            return;
-        }
+    }
+
+  private:
+    void Open()
+    {
         const int number = step_ % 8 + 1;
         const bool first = step_ < 8;
         ++step_;
         auto* button = dynamic_cast<TButton*>(Form1->FindComponent("Button" + std::to_string(number)));
         TForm* target = Application->Forms(number);
         target->Hide();
-        probe_ = std::make_unique<FirstPaint>(target->Window(), [this, number, first] {
-            std::printf("open %d %s %lld\n", number, first ? "first" : "later", MonotonicNanoseconds() - pressed_);
+        Measure(target->Window(), "open " + std::to_string(number) + (first ? " first" : " later"),
+                [button] { button->Click(); });
+    }
+
+    void ChooseTopic()
+    {
+        const int topic = step_ - kOpenings;
+        ++step_;
+        if (topic == 0)
+            Form1->Button1->Click();
+        TMemo* panes[kTopics] = {Form2->Memo1, Form2->Memo2, Form2->Memo3, Form2->Memo4, Form2->Memo5,
+                                 Form2->Memo6, Form2->Memo7, Form2->Memo8, Form2->Memo9, Form2->Memo10};
+        Measure(panes[topic]->Widget(), "topic " + std::to_string(topic + 1), [topic] {
+            Form2->RadioGroup1->SetItemIndex(topic);
+            Form2->RadioGroup1->OnClick(Form2->RadioGroup1);
+        });
+    }
+
+    // Runs the step and reports the time from it to the widget's next paint.
+    template <class Step> void Measure(QWidget* painted, std::string name, Step step)
+    {
+        probe_ = std::make_unique<FirstPaint>(painted, [this, name] {
+            COUNT_UP_TO_HERE(name.c_str());
+            std::printf("%s %lld\n", name.c_str(), MonotonicNanoseconds() - started_);
             std::fflush(stdout);
             QTimer::singleShot(20, [this] { Next(); });
         });
-        pressed_ = MonotonicNanoseconds();
-        button->Click();
+        started_ = MonotonicNanoseconds();
+        COUNT_FROM_HERE();
+        step();
     }
 
-  private:
     int step_ = 0;
-    long long pressed_ = 0;
+    long long started_ = 0;
     std::unique_ptr<FirstPaint> probe_;
 };
 
@@ -50,7 +98,8 @@ class Opener {
 
 int main(int argc, char* argv[])
 {
-    const bool open = argc > 1 && std::strcmp(argv[1], "open") == 0;
+    const bool atOnce = argc > 1 && std::strcmp(argv[1], "open-at-once") == 0;
+    const bool open = atOnce || (argc > 1 && std::strcmp(argv[1], "open") == 0);
     TApplication application(argc, argv);
     Application->Initialize();
     CreateProgramForms();
@@ -60,7 +109,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         if (!open)
             EndAtFirstPaint();
-        QTimer::singleShot(300, [&] { opener.Next(); });
+        QTimer::singleShot(atOnce ? 0 : 300, [&] { opener.Next(); });
     });
     return Application->Run();
 }

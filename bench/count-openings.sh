@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Counts, under callgrind, the instructions of each window's first and later
+# opening (button press to the window's first paint) and of each Algebra
+# topic switch (to the lesson pane's first paint), on a fresh X session.
+#   bench/count-openings.sh BUILD [open|open-at-once]
+# "open" presses the first button 0.3 s (of the program's own time) after the
+# first paint; "open-at-once" presses it at once, before any window is read
+# ahead, so that a first opening reads and lays out its window.
+set -euo pipefail
+build=$1
+mode=${2:-open}
+cd "$(dirname "$0")/.."
+source scripts/e2e-lib.sh
+start_x_session
+out=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$out"' EXIT
+valgrind --tool=callgrind --collect-atstart=yes --callgrind-out-file="$out/steps" \
+  "$build/bench/bench_startup_probe" "$mode" >/dev/null 2>"$out/log"
+# Each step's counts are dumped in a file of their own, named in its header.
+for dump in "$out"/steps.*; do
+  awk '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); step = $0 }
+       /^summary:/ { print step "\t" $2 }' "$dump"
+done | sort -V
