@@ -49,7 +49,7 @@ class Detail:
             keyword = re.match(r'(if|eq|solutions|value):\s*', item)
             body = item[keyword.end():] if keyword else item
             left = re.split(r'\s*(=|<|>|\\le|\\ge|\\ne|\\in)\s', body, maxsplit=1)[0].strip()
-            if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2:
+            if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2 and not left.startswith(tex.ANGLE):
                 words.add(left.replace(' ', ''))
             plain.append((keyword.group(1) if keyword else None, body, left))
         base = tex.Context(functions, sequences, tex.DOTS, words)  # each model sees those before it

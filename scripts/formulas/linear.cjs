@@ -63,6 +63,8 @@ function unwrap(node) {
   return node;
 }
 
+const isInfinity = (node) => Boolean(node) && node.kind === 'mi' && node.getText() === '∞';
+
 // lim, ∑, sin²: the base of a script that takes an argument after it.
 function isOperatorLike(node) {
   node = unwrap(node);
@@ -119,13 +121,13 @@ class Linearizer {
   // 'op' (a binary operator or relation), 'open', 'close', 'punct', 'fn'.
   row(nodes) {
     const parts = [];
-    for (const node of nodes) {
-      if (!node) continue;
+    nodes.forEach((node, i) => {
+      if (!node) return;
       const kind = node.kind;
       if (kind === 'mo') {
         let text = node.getText();
         text = text in OPERATOR_TEXT ? OPERATOR_TEXT[text] : text;
-        if (text === '') continue;
+        if (text === '') return;
         const previous = parts.length ? parts[parts.length - 1].kind : 'start';
         if (node.texClass === TEXCLASS_OPEN || '([{|'.includes(text) && node.texClass !== 5) {
           parts.push({text, kind: 'open'});
@@ -135,8 +137,9 @@ class Linearizer {
           parts.push({text, kind: 'punct'});
         } else if (SPACED.has(text) && !['start', 'op', 'open', 'punct'].includes(previous)) {
           parts.push({text, kind: 'op'});
-        } else if (SPACED.has(text) && (!SIGNS.has(text) || (text === '+' && previous === 'start'))) {
-          // A step that goes on from the line before: "= 1 + 3a²".
+        } else if (SPACED.has(text) && (!SIGNS.has(text) || (text === '+' && previous === 'start' &&
+            !isInfinity(nodes[i + 1])))) {
+          // A step that goes on from the line before: "= 1 + 3a²"; but "+∞" is one sign.
           parts.push({text: `${text} `, kind: 'unary'});
         } else {
           parts.push({text, kind: 'unary'});
@@ -153,7 +156,7 @@ class Linearizer {
         const text = this.node(node);
         if (text !== '') parts.push({text, kind: 'operand'});
       }
-    }
+    });
     const juxtaposed = (part) => part && ['operand', 'frac', 'fn', 'open'].includes(part.kind);
     let out = '';
     parts.forEach((part, i) => {
