@@ -16,9 +16,9 @@ RELATION = {'=': sp.Eq, '<': sp.Lt, '>': sp.Gt, '<=': sp.Le, '>=': sp.Ge, '!=': 
 
 
 # The left sides of models: a function f(x), a sequence a_i, the terms \dots stands for
-FUNCTION_MODEL = re.compile(r'([A-Za-z](?:_\d)?)\(([a-z])\)')
+FUNCTION_MODEL = re.compile(r'([A-Za-z](?:_[\dn])?)\(([a-z])\)')
 SEQUENCE_MODEL = re.compile(r'([a-z])_\{?([knij])\}?')
-DOTS_MODEL = (r'\dots', r'\ldots')
+DOTS_MODEL = (r'\dots', r'\ldots', r'\cdots')
 
 
 class Failure(Exception):

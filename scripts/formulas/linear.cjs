@@ -222,11 +222,12 @@ class Linearizer {
           return script(script('C', this.inner(node.childNodes[0]), SUBSCRIPTS, '_'),
             this.inner(node.childNodes[1]), SUPERSCRIPTS, '^');
         }
-        // A numerator that is one product reads right unbracketed ("abc/(4R)");
+        // A numerator that is one product reads right unbracketed ("abc/(4R)"), but not one with
+        // factors left out ("(n(n − 1)…(n − k + 1))/k!");
         // a denominator that is one is bracketed ("(−b ± √D)/(2a)").
         const numerator = this.node(kids[0]);
         const denominator = this.node(kids[1]);
-        return `${/[ /]/.test(topLevel(numerator)) ? `(${numerator})` : numerator}/` +
+        return `${/[ /…]/.test(topLevel(numerator)) ? `(${numerator})` : numerator}/` +
           (isSingleFactor(denominator) ? denominator : `(${denominator})`);
       }
       case 'msqrt':
