@@ -141,7 +141,7 @@ const std::vector<Pane> kPanes = {
      49,
      -1,
      {"Куб", "V = a·a·a = a³", "Правоъгълен паралелепипед", "V = a·b·c", "Паралелепипед", "V = S·h", "Пирамида",
-      "V = (1/3)S·h", "Конус", "V = (1/3)S·h = (1/3)πr²h", "Сфера", "V = (4/3)·π·r·r·r = (4/3)πr³", "Цилиндър",
+      "V = (1/3)S·h", "Конус", "V = (1/3)S·h = (1/3)πr²h", "Кълбо", "V = (4/3)·π·r·r·r = (4/3)πr³", "Цилиндър",
       "V = π·r·r·h = πr²h"}},
     {"Form3",
      "Memo4",
@@ -214,9 +214,9 @@ const std::vector<Pane> kPanes = {
       "Функцията tg има период π",
       "Тригонометрични формули",
       "cos² t + sin² t = 1",
-      "t + t′ = 180°",
+      "t + t′ = π",
       "sin t′ = sin t,   cos t′ = −cos t,",
-      "t + t′ = 90°",
+      "t + t′ = π/2",
       "sin t = cos t′,   cos t = sin t′,",
       "tg t = cotg t′,   cotg t = tg t′.",
       "cos(u − v) = cos u cos v + sin u sin v",
@@ -293,13 +293,13 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form6", 2, "n факториел"},
     {"Form6", 8, "Биномна формула за всички цели положителни числа n"},
     {"Form6", 14, "Биномни коефициенти"},
-    {"Form6", 17, "            (x + y)ⁿ = ∑_(k=0)ⁿ Cₙᵏxⁿ⁻ᵏyᵏ,"},
+    {"Form6", 17, "            (x + y)ⁿ = xⁿ + Cₙ¹xⁿ⁻¹y + Cₙ²xⁿ⁻²y² + … + Cₙⁿyⁿ,"},
     {"Form6", 19, "            Cₙᵏ = (n(n − 1)…(n − k + 1))/(k!) = n!/(k!(n − k)!) = Cₙⁿ⁻ᵏ"},
     {"Form6", 20, "Свойства на биномните коефициенти"},
-    {"Form6", 22, "            "},
+    {"Form6", 22, "            Cₙᵏ + Cₙᵏ⁺¹ = Cₙ₊₁ᵏ⁺¹"},
     {"Form6", 25, "            "},
     {"Form6", 26, "Мултиномна формула"},
-    {"Form6", 28, "            "},
+    {"Form6", 28, "            (x₁ + x₂ + … + xₚ)ⁿ = ∑n!/(n₁! n₂!…nₚ!) x₁^(n₁)x₂^(n₂)…xₚ^(nₚ),"},
 };
 
 // Windows-1251 beyond ASCII, and the mathematical signs that the lessons use.
@@ -308,7 +308,7 @@ const QString kCodePage1251Extra = QString::fromUtf8("ЂЃ‚ѓ„…†‡€�
 
 // The signs of the lessons and their formulas' linear forms: powers and
 // indices, primes, arrows, relations, the angle sign.
-const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏ₁₂₃₊₋ₐₖₙₚ");
+const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏ⁺₁₂₃₊₋ₐₖₙₚ");
 
 bool InRepertoire(QChar c)
 {
