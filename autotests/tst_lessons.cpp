@@ -300,7 +300,7 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form6", 22, "            Cₙᵏ + Cₙᵏ⁺¹ = Cₙ₊₁ᵏ⁺¹"},
     {"Form6", 25, "            "},
     {"Form6", 26, "Мултиномна формула"},
-    {"Form6", 28, "            (x₁ + x₂ + … + xₚ)ⁿ = ∑n!/(n₁! n₂!…nₚ!) x₁^(n₁)x₂^(n₂)…xₚ^(nₚ),"},
+    {"Form6", 28, "            (x₁ + x₂ + … + xₚ)ⁿ = ∑n!/(n₁! n₂!…nₚ!) x₁ⁿ¹x₂ⁿ²…xₚⁿᵖ,"},
 };
 
 // Windows-1251 beyond ASCII, and the mathematical signs that the lessons use.
@@ -309,7 +309,7 @@ const QString kCodePage1251Extra = QString::fromUtf8("ЂЃ‚ѓ„…†‡€�
 
 // The signs of the lessons and their formulas' linear forms: powers and
 // indices, primes, arrows, relations, the angle sign.
-const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏ⁺₁₂₃₊₋ₐₖₙₚ");
+const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏᵖ⁺₁₂₃₊₋ₐₖₙₚ");
 
 bool InRepertoire(QChar c)
 {

@@ -105,9 +105,14 @@ function isSingleFactor(text) {
 
 const wrap = (text) => (isAtom(text) ? text : `(${text})`);
 
+// An index inside a power ("x₁^(n₁)") is raised with it: "x₁ⁿ¹", as plain
+// text writes the multinomial formula's powers.
+const LOWERED = Object.fromEntries(Object.entries(SUBSCRIPTS).map(([plain, lowered]) => [lowered, plain]));
+const raise = (text) => [...text].map((ch) => LOWERED[ch] || ch).join('');
+
 function script(base, text, table, mark) {
   if (/^[′″‴]+$/.test(text)) return base + text;
-  const mapped = mapAll(text, table);
+  const mapped = mapAll(table === SUPERSCRIPTS ? raise(text) : text, table);
   if (mapped !== null) return base + mapped;
   return base + mark + (isBracketed(text) ? text : `(${text})`);
 }
