@@ -289,8 +289,8 @@ void Typeset::theTextDrawnBesideFormulasLeavesThemOut_data()
     QTest::addRow("text, then a formula") << 1 << QStringLiteral("Квадратното уравнение има следния вид: ");
     QTest::addRow("formulas with commas and a full stop")
         << 2
-        << QStringLiteral("Тук ,  и  са реални числа, като . Уравнението има 0, 1 или 2 реални корена, които се "
-                          "намират по формулата:");
+        << QStringLiteral("Тук ,  и  са реални числа, като . Уравнението има 0, 1 или 2 реални корена; когато има "
+                          "корени, те се намират по формулата:");
     QTest::addRow("a displayed formula") << 3 << QString();
     QTest::addRow("a formula, then its comma") << 6 << QStringLiteral("Ако , уравнението няма реални корени.");
 }

@@ -37,7 +37,15 @@ READINGS = [
     (r'a_{n-1}', sp.Symbol('a_{n-1}')),
     (r'e^x', sp.exp(x)),
     (r'\lg 100', sp.log(100, 10)),
+    (r"\sphericalangle AH_bH_c + \sin\sphericalangle BB'C",
+     sp.Symbol(r'\sphericalangleAH_bH_c') + sp.sin(sp.Symbol(r"\sphericalangleBB'C"))),
 ]
+
+# an acute triangle, its angles and the feet of two heights
+FEET = (r'A = (0, 0); B = (c, 0); C = (u, v); c > 0; v > 0; 0 < u < c; u(u - c) + v^2 > 0; '
+        r'\beta = \operatorname{angle}(A, B, C); \gamma = \operatorname{angle}(A, C, B); '
+        r'H_b = \operatorname{foot}(B, A, C); H_c = \operatorname{foot}(C, A, B); '
+        r'\sphericalangle AH_bH_c = \operatorname{angle}(A, H_b, H_c)')
 
 # kind, formula, detail, holds
 CASES = [
@@ -66,6 +74,8 @@ CASES = [
     ('rule', r'S = \frac{1}{2}(a_1 + a_n)n', r'a_i = c + \sum_{j=2}^{i} d; S = \sum_{j=1}^{n} a_j; n \in \mathbb{N}', True),
     ('rule', r'S = \frac{1}{2}(a_1 + a_n)(n - 1)', r'a_i = c + \sum_{j=2}^{i} d; S = \sum_{j=1}^{n} a_j; '
      r'n \in \mathbb{N}', False),
+    ('rule', r'\sphericalangle AH_bH_c = \beta', FEET, True),
+    ('rule', r'\sphericalangle AH_bH_c = \gamma', FEET, False),
     ('implies', r'ac < bc', r'if: a > b; if: c < 0', True),
     ('implies', r'ac > bc', r'if: a > b; if: c < 0', False),
     ('equation', r'-3x + 6 > 0 \Leftrightarrow -3x > -6 \Leftrightarrow x < 2', r'solutions: x < 2', True),

@@ -27,6 +27,7 @@ FUNCTIONS = {
 }
 GREEK = {r'\alpha': 'alpha', r'\beta': 'beta', r'\gamma': 'gamma', r'\varepsilon': 'varepsilon',
          r'\varphi': 'varphi', r'\delta': 'delta', r'\lambda': 'lambda'}
+ANGLE = r'\sphericalangle'
 IGNORED = {r'\left', r'\right', r'\,', r'\;', r'\!', r'\displaystyle', r'\limits'}
 TOKEN = re.compile(r'\\operatorname\s*\{([A-Za-z]+)\}|\\[A-Za-z]+|\\.|\d+(?:\{,\}\d+)?|\s+|.')
 
@@ -324,6 +325,8 @@ class Reader:
             return sp.Integral(integrand, (self.symbol(self.take()), low, high))
         if token in GREEK or re.fullmatch(r'[A-Za-z]', token):
             return self.postfix(self.letter(token), power)
+        if token == ANGLE:
+            return self.postfix(self.angle(), power)
         raise TexError(f'unknown sign "{token}"')
 
     def term_of_operator(self):
@@ -358,6 +361,19 @@ class Reader:
         if exponent is not None:
             value = value ** exponent
         return self.postfix(value, power)
+
+    def angle(self):
+        """\\sphericalangle ABC: the angle is one quantity, named by its sign
+        and points, as a model names it."""
+        start = self.pos
+        while re.fullmatch(r"[A-Z]|'", self.peek() or ''):
+            self.take()
+            if self.peek() == '_':
+                self.take()
+                self.raw_group()
+        if self.pos == start:
+            raise TexError('an angle sign names no angle')
+        return sp.Symbol(ANGLE + ''.join(self.tokens[start:self.pos]))
 
     def symbol(self, token):
         return sp.Symbol(GREEK.get(token, token))

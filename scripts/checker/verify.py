@@ -16,9 +16,9 @@ RELATION = {'=': sp.Eq, '<': sp.Lt, '>': sp.Gt, '<=': sp.Le, '>=': sp.Ge, '!=': 
 
 
 # The left sides of models: a function f(x), a sequence a_i, the terms \dots stands for
-FUNCTION_MODEL = re.compile(r'([A-Za-z](?:_\d)?)\(([a-z])\)')
+FUNCTION_MODEL = re.compile(r'([A-Za-z](?:_[\dn])?)\(([a-z])\)')
 SEQUENCE_MODEL = re.compile(r'([a-z])_\{?([knij])\}?')
-DOTS_MODEL = (r'\dots', r'\ldots')
+DOTS_MODEL = (r'\dots', r'\ldots', r'\cdots')
 
 
 class Failure(Exception):
@@ -49,7 +49,7 @@ class Detail:
             keyword = re.match(r'(if|eq|solutions|value):\s*', item)
             body = item[keyword.end():] if keyword else item
             left = re.split(r'\s*(=|<|>|\\le|\\ge|\\ne|\\in)\s', body, maxsplit=1)[0].strip()
-            if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2:
+            if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2 and not left.startswith(tex.ANGLE):
                 words.add(left.replace(' ', ''))
             plain.append((keyword.group(1) if keyword else None, body, left))
         base = tex.Context(functions, sequences, tex.DOTS, words)  # each model sees those before it

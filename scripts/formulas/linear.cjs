@@ -63,6 +63,8 @@ function unwrap(node) {
   return node;
 }
 
+const isInfinity = (node) => Boolean(node) && node.kind === 'mi' && node.getText() === '∞';
+
 // lim, ∑, sin²: the base of a script that takes an argument after it.
 function isOperatorLike(node) {
   node = unwrap(node);
@@ -103,9 +105,14 @@ function isSingleFactor(text) {
 
 const wrap = (text) => (isAtom(text) ? text : `(${text})`);
 
+// An index inside a power ("x₁^(n₁)") is raised with it: "x₁ⁿ¹", as plain
+// text writes the multinomial formula's powers.
+const LOWERED = Object.fromEntries(Object.entries(SUBSCRIPTS).map(([plain, lowered]) => [lowered, plain]));
+const raise = (text) => [...text].map((ch) => LOWERED[ch] || ch).join('');
+
 function script(base, text, table, mark) {
   if (/^[′″‴]+$/.test(text)) return base + text;
-  const mapped = mapAll(text, table);
+  const mapped = mapAll(table === SUPERSCRIPTS ? raise(text) : text, table);
   if (mapped !== null) return base + mapped;
   return base + mark + (isBracketed(text) ? text : `(${text})`);
 }
@@ -119,13 +126,13 @@ class Linearizer {
   // 'op' (a binary operator or relation), 'open', 'close', 'punct', 'fn'.
   row(nodes) {
     const parts = [];
-    for (const node of nodes) {
-      if (!node) continue;
+    nodes.forEach((node, i) => {
+      if (!node) return;
       const kind = node.kind;
       if (kind === 'mo') {
         let text = node.getText();
         text = text in OPERATOR_TEXT ? OPERATOR_TEXT[text] : text;
-        if (text === '') continue;
+        if (text === '') return;
         const previous = parts.length ? parts[parts.length - 1].kind : 'start';
         if (node.texClass === TEXCLASS_OPEN || '([{|'.includes(text) && node.texClass !== 5) {
           parts.push({text, kind: 'open'});
@@ -135,8 +142,9 @@ class Linearizer {
           parts.push({text, kind: 'punct'});
         } else if (SPACED.has(text) && !['start', 'op', 'open', 'punct'].includes(previous)) {
           parts.push({text, kind: 'op'});
-        } else if (SPACED.has(text) && (!SIGNS.has(text) || (text === '+' && previous === 'start'))) {
-          // A step that goes on from the line before: "= 1 + 3a²".
+        } else if (SPACED.has(text) && (!SIGNS.has(text) || (text === '+' && previous === 'start' &&
+            !isInfinity(nodes[i + 1])))) {
+          // A step that goes on from the line before: "= 1 + 3a²"; but "+∞" is one sign.
           parts.push({text: `${text} `, kind: 'unary'});
         } else {
           parts.push({text, kind: 'unary'});
@@ -153,7 +161,7 @@ class Linearizer {
         const text = this.node(node);
         if (text !== '') parts.push({text, kind: 'operand'});
       }
-    }
+    });
     const juxtaposed = (part) => part && ['operand', 'frac', 'fn', 'open'].includes(part.kind);
     let out = '';
     parts.forEach((part, i) => {
@@ -219,11 +227,12 @@ class Linearizer {
           return script(script('C', this.inner(node.childNodes[0]), SUBSCRIPTS, '_'),
             this.inner(node.childNodes[1]), SUPERSCRIPTS, '^');
         }
-        // A numerator that is one product reads right unbracketed ("abc/(4R)");
+        // A numerator that is one product reads right unbracketed ("abc/(4R)"), but not one with
+        // factors left out ("(n(n − 1)…(n − k + 1))/k!");
         // a denominator that is one is bracketed ("(−b ± √D)/(2a)").
         const numerator = this.node(kids[0]);
         const denominator = this.node(kids[1]);
-        return `${/[ /]/.test(topLevel(numerator)) ? `(${numerator})` : numerator}/` +
+        return `${/[ /…]/.test(topLevel(numerator)) ? `(${numerator})` : numerator}/` +
           (isSingleFactor(denominator) ? denominator : `(${denominator})`);
       }
       case 'msqrt':
