@@ -3,9 +3,9 @@
 # opening (button press to the window's first paint) and of each Algebra
 # topic switch (to the lesson pane's first paint), on a fresh X session.
 #   bench/count-openings.sh BUILD [open|open-at-once]
-# "open" presses the first button 0.3 s (of the program's own time) after the
-# first paint; "open-at-once" presses it at once, before any window is read
-# ahead, so that a first opening reads and lays out its window.
+# "open" presses the first button once every window has been read ahead;
+# "open-at-once" presses it at once after the first paint, so that a first
+# opening reads and lays out its window.
 set -euo pipefail
 build=$1
 mode=${2:-open}

@@ -1,7 +1,8 @@
 // The program's own start-up, unchanged, with a probe that reports the main
-// window's first paint. With "open" as argument it then waits 0.3 s, about
-// the soonest a pupil's first press comes ("open-at-once": no wait, so that
-// no window has been read ahead), presses each of the main window's eight
+// window's first paint. With "open" as argument it then waits until every
+// window has been read ahead (formulas' drawings too) and 0.3 s more, about the soonest a pupil's
+// first press comes ("open-at-once": no wait, so that no window has been read
+// ahead), presses each of the main window's eight
 // buttons twice and reports the time from each press to the content window's
 // first paint after it; then it opens the Algebra window and chooses each of
 // its topics in turn, reporting the time to the lesson pane's first paint.
@@ -10,6 +11,7 @@
 #include "FirstPaint.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "platform/typeset/Formula.h"
 #include "reference/Unit2.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +97,20 @@ class Opener {
     std::unique_ptr<FirstPaint> probe_;
 };
 
+// Calls back once every window has been read ahead and every formula's
+// drawing parsed (polled, so that the probe does not change the order of what
+// the program does).
+void AfterReadAhead(std::function<void()> then)
+{
+    bool done = !Formula::PrepareDrawings(0);
+    for (int i = 0; i < Application->FormCount(); ++i)
+        done = done && Application->Forms(i)->DefinitionRead();
+    if (done)
+        QTimer::singleShot(0, then);
+    else
+        QTimer::singleShot(10, [then] { AfterReadAhead(then); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,7 +126,10 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         if (!open)
             EndAtFirstPaint();
-        QTimer::singleShot(atOnce ? 0 : 300, [&] { opener.Next(); });
+        if (atOnce)
+            QTimer::singleShot(0, [&] { opener.Next(); });
+        else
+            AfterReadAhead([&] { QTimer::singleShot(300, [&] { opener.Next(); }); });
     });
     return Application->Run();
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/StartFailure.h"
 #include "platform/desktop/ToolkitOptions.h"
 #include "platform/desktop/Zoom.h"
+#include "platform/typeset/Formula.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -113,9 +114,10 @@ void TApplication::Report(const FormError& error)
 
 namespace {
 
-// Once the main window has painted, makes the other windows' widgets and
-// decodes their pictures, one window at a time whenever the event loop is
-// idle: a window then opens at once, and the main window is not kept waiting.
+// Once the main window has painted, reads the other windows, makes their
+// widgets and decodes their pictures, one window at a time whenever the event
+// loop is idle, then parses their formulas' drawings: a window then opens at
+// once, and the main window is not kept waiting.
 class BackgroundRealizer : public QObject {
   public:
     BackgroundRealizer(QWidget* mainClientArea, std::vector<TForm*> forms) : forms_(std::move(forms))
@@ -137,8 +139,13 @@ class BackgroundRealizer : public QObject {
   private:
     void Next()
     {
-        if (next_ == forms_.size())
+        // Then the formulas' drawings, a few at a time, so that a press
+        // waits for no more than a few of them.
+        if (next_ == forms_.size()) {
+            if (Formula::PrepareDrawings(kDrawingsPerStep))
+                QTimer::singleShot(0, this, [this] { Next(); });
             return;
+        }
         TForm* form = forms_[next_++];
         form->Realize();
         // Styles and the native window are made on first showing unless
@@ -153,6 +160,7 @@ class BackgroundRealizer : public QObject {
         QTimer::singleShot(0, this, [this] { Next(); });
     }
 
+    static constexpr int kDrawingsPerStep = 4;
     std::vector<TForm*> forms_;
     size_t next_ = 0;
     bool started_ = false;

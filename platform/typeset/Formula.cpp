@@ -12,6 +12,8 @@
 #include <QResource>
 #include <QSet>
 
+#include <deque>
+
 Formula::Formula(QString source, QString path) : source_(std::move(source)), path_(std::move(path)) {}
 
 Formula::~Formula() = default;
@@ -150,6 +152,13 @@ const QSet<QString>& RenderingNames(const QString& contentRoot)
     return *names;
 }
 
+// The formulas found whose drawings are still to be parsed, oldest first.
+std::deque<std::weak_ptr<const Formula>>& Unprepared()
+{
+    static std::deque<std::weak_ptr<const Formula>> waiting;
+    return waiting;
+}
+
 } // namespace
 
 std::shared_ptr<const Formula> FindFormula(const QString& contentRoot, const QString& source)
@@ -163,7 +172,20 @@ std::shared_ptr<const Formula> FindFormula(const QString& contentRoot, const QSt
     static QHash<QString, std::shared_ptr<const Formula>> found;
     const QString path = contentRoot + QLatin1String("/formulas/") + name;
     std::shared_ptr<const Formula>& formula = found[path];
-    if (!formula)
+    if (!formula) {
         formula = std::make_shared<Formula>(source, path);
+        Unprepared().push_back(formula);
+    }
     return formula;
+}
+
+bool Formula::PrepareDrawings(int count)
+{
+    std::deque<std::weak_ptr<const Formula>>& waiting = Unprepared();
+    for (; count > 0 && !waiting.empty(); waiting.pop_front())
+        if (std::shared_ptr<const Formula> formula = waiting.front().lock(); formula && !formula->parsed_) {
+            formula->Drawing();
+            --count;
+        }
+    return !waiting.empty();
 }

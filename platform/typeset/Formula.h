@@ -39,6 +39,11 @@ class Formula : public InlineObject {
     // or has no size.
     bool Renders() const override;
 
+    // Parses the drawings of up to `count` formulas found so far and not yet
+    // drawn, in the order they were found; false once none is left. Idle time
+    // spent here spares a lesson's first paint the parsing.
+    static bool PrepareDrawings(int count);
+
   private:
     void Read() const;
     const FormulaDrawing* Drawing() const;
