@@ -22,6 +22,7 @@ class Navigation : public QObject {
   private slots:
     void initTestCase();
     void hiddenWindowsAreReadWhenFirstNeeded();
+    void everyWindowReadsWhole();
     void onlyTheMainWindowIsShownAtFirst();
     void startUpCreatesNineWindowsWithTheirStoredGeometry_data();
     void startUpCreatesNineWindowsWithTheirStoredGeometry();
@@ -61,6 +62,22 @@ void Navigation::hiddenWindowsAreReadWhenFirstNeeded()
         QVERIFY2(!form->DefinitionRead(), form->Name().c_str());
     Form9->Edit1->SetText("");
     Form9->Edit3->SetText("");
+}
+
+// The embedded windows are read after start, where a broken one could only
+// stop the program: every one of them is read here, with its texts, formulas
+// and pictures, so that a broken one fails the tests instead.
+void Navigation::everyWindowReadsWhole()
+{
+    for (int i = 0; i < Application->FormCount(); ++i) {
+        TForm* form = Application->Forms(i);
+        try {
+            form->ReadDefinition();
+        } catch (const FormError& error) {
+            QFAIL(error.what());
+        }
+        QVERIFY2(!form->Components().empty(), form->Name().c_str());
+    }
 }
 
 void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()
