@@ -23,10 +23,17 @@ void KeepTabStops(QPlainTextEdit* edit)
     edit->setTabStopDistance(8.0 * QFontMetrics(edit->font()).averageCharWidth());
 }
 
+// About a screenful of text: a slice takes a few milliseconds.
+constexpr int kSliceCharacters = 2000;
+
 } // namespace
 
-PaneEdit::PaneEdit(QWidget* parent) : QPlainTextEdit(parent)
+PaneEdit::PaneEdit(QWidget* parent) : QPlainTextEdit(parent), nextSlice_(new QTimer(this))
 {
+    nextSlice_->setSingleShot(true);
+    nextSlice_->setInterval(0);
+    QObject::connect(nextSlice_, &QTimer::timeout, this, [this] { LayOutSlice(); });
+    verticalScrollBar()->installEventFilter(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
@@ -46,12 +53,67 @@ void PaneEdit::Fill(const QString& text, const std::vector<std::shared_ptr<const
 
 void PaneEdit::LayOutEveryParagraph()
 {
+    nextToLayOut_ = 0;
+    // Everything above the view first: later slices then lie below it and
+    // leave the scroll bar where it stands.
+    FinishLayout(firstVisibleBlock());
+    LayOutSlice();
+}
+
+void PaneEdit::LayOutSlice()
+{
+    if (nextToLayOut_ < 0)
+        return;
     auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    QTextBlock block = document()->findBlockByNumber(nextToLayOut_);
+    for (int characters = 0; block.isValid() && characters < kSliceCharacters; block = block.next()) {
         layout->ensureBlockLayout(block);
+        characters += block.length();
+    }
+    nextToLayOut_ = block.isValid() ? block.blockNumber() : -1;
     // The scroll range counts the lines of the last page by their heights,
     // which a tall formula changes without changing the count of lines.
     emit layout->documentSizeChanged(layout->documentSize());
+    // A hidden pane goes on when it is shown: its width may change first.
+    if (nextToLayOut_ >= 0 && isVisible())
+        nextSlice_->start();
+}
+
+void PaneEdit::FinishLayout(const QTextBlock& upTo)
+{
+    if (nextToLayOut_ < 0 || (upTo.isValid() && upTo.blockNumber() < nextToLayOut_))
+        return;
+    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    QTextBlock block = document()->findBlockByNumber(nextToLayOut_);
+    for (; block.isValid() && (!upTo.isValid() || block.blockNumber() <= upTo.blockNumber()); block = block.next())
+        layout->ensureBlockLayout(block);
+    nextToLayOut_ = block.isValid() ? block.blockNumber() : -1;
+    emit layout->documentSizeChanged(layout->documentSize());
+    if (nextToLayOut_ >= 0 && isVisible())
+        nextSlice_->start();
+}
+
+// The pane scrolls by lines: a paragraph laid out above the view would move
+// the scroll bar under the pupil's eyes. Whatever the pupil does to scroll
+// lays out the rest first, so that later slices lie below the view.
+void PaneEdit::wheelEvent(QWheelEvent* event)
+{
+    FinishLayout();
+    QPlainTextEdit::wheelEvent(event);
+}
+
+bool PaneEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalScrollBar() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        FinishLayout();
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void PaneEdit::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    if (nextToLayOut_ >= 0)
+        nextSlice_->start();
 }
 
 int PaneEdit::HeightAtWidth(int width)
@@ -91,6 +153,8 @@ int PaneEdit::HeightAtWidth(int width)
 // only control that takes the focus and the focus stays put.
 void PaneEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A key may move the caret, and the view with it, anywhere in the text.
+    FinishLayout();
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && tabChangesFocus() &&
         !(event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
@@ -109,6 +173,8 @@ void PaneEdit::keyPressEvent(QKeyEvent* event)
 // tall formula left it moving the caret without the view.
 void PaneEdit::TurnPage(bool forward)
 {
+    // The last page is known only once every paragraph is laid out.
+    FinishLayout();
     QScrollBar* bar = verticalScrollBar();
     const QPoint caret = cursorRect().center();
     const int before = bar->value();

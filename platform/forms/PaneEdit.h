@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -18,9 +20,15 @@ class PaneEdit : public QPlainTextEdit {
     void Fill(const QString& text, const std::vector<std::shared_ptr<const InlineObject>>& objects);
 
     // Paragraphs wrap into many lines: all of them are laid out whenever the
-    // width or the text changes, so that the scroll bar always knows the
-    // pane's whole length, not an estimate that grows as the pupil scrolls.
+    // width or the text changes, so that the scroll bar knows the pane's
+    // whole length, not an estimate that grows as the pupil scrolls. A long
+    // text is laid out a slice at a time: the first slice (what the pane shows
+    // first) at once, the rest whenever the event loop is idle, so that
+    // showing a pane never waits for its whole length.
     void LayOutEveryParagraph();
+    // Lays out, at once, every paragraph up to and including this one that
+    // is not laid out yet (an invalid block: all of them).
+    void FinishLayout(const QTextBlock& upTo = {});
 
     // The height of the whole text laid out at this width, frame included.
     int HeightAtWidth(int width);
@@ -30,8 +38,17 @@ class PaneEdit : public QPlainTextEdit {
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
   private:
     void TurnPage(bool forward);
+    // Lays out the next slice; schedules the one after, if any, while shown.
+    void LayOutSlice();
+
+    // The first paragraph not laid out yet, -1 when all are.
+    int nextToLayOut_ = -1;
+    QTimer* nextSlice_;
 };

@@ -55,8 +55,10 @@ void TMemo::FollowZoom()
     const int top = edit->cursorForPosition(QPoint(0, 0)).position();
     TControl::FollowZoom();
     // A plain-text pane scrolls by lines: find the line that holds the
-    // position, counted from the document's start.
+    // position, counted from the document's start (every line above it laid
+    // out at the new size).
     const QTextBlock block = edit->document()->findBlock(top);
+    static_cast<PaneEdit*>(edit)->FinishLayout(block);
     const QTextLine line = block.layout()->lineForTextPosition(top - block.position());
     edit->verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
 }
