@@ -22,6 +22,7 @@ import sympy as sp
 
 import classes
 import faults
+import picture_rows
 import questions
 import solutions
 import tex
@@ -101,7 +102,7 @@ class Content:
         formula is gone."""
         by_key = defaultdict(list)
         for row in self.rows:
-            if row.kind not in ('question', 'answer'):  # rows of a control, not of a formula
+            if row.kind not in ('question', 'answer', 'picture'):  # rows of a control or a picture, not of a formula
                 by_key[(row.file, row.line, row.formula)].append(row)
         pairs, unclassified = [], []
         for formula in self.formulas:
@@ -416,6 +417,18 @@ def run(root, record=None, only=None):
             survivors.append(f'{where}: planted fault passed ({what})')
         planted += len(planted_here)
         rejected += caught
+    drawn, picture_failures, picture_faults = picture_rows.run(
+        content, [r for r in content.rows if r.kind == 'picture' and (only is None or r.file in only)])
+    failures += picture_failures
+    for row, what, caught in picture_faults:
+        tally['picture: point moved'][0] += 1
+        planted += 1
+        if caught:
+            tally['picture: point moved'][1] += 1
+            rejected += 1
+            caught_now.add(f'{row.file}\t{row.formula}\t{what}')
+        else:
+            survivors.append(f'{row.table}:{row.number}: {row.formula}: planted fault passed ({what})')
     steps = sum(len(parts) for formula, row, _, parts in units(pairs)
                 if isinstance(parts, list) and row.kind in CHECKERS and row.file.startswith(tuple(
                     f'{Path(sheet).stem}/' for sheet in solutions.LESSONS)))
@@ -434,6 +447,7 @@ def run(root, record=None, only=None):
         print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
               f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
     print(f'questions checked: {kinds["question"]}')
+    print(f'pictures checked against their text: {drawn}')
     print(f'solutions checked: {kinds["answer"]}, each ending at its keyed option; their steps checked: {steps}')
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:

@@ -26,12 +26,15 @@ KINDS = {
     'answer': 'the answer line of a solution (formula: its question\'s control); detail: "option: <position>" '
               'it ends at, which must be the keyed option',
     'answered': 'a formula of a solution\'s answer line: checked with its answer row',
+    'picture': 'a picture (formula: its source, Form8/Image3.svg) checked as drawn; detail: what it shows, '
+               'statements about its named points',
     'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
     'name': 'a name or an expression that asserts nothing; detail: a word why',
     'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
-CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked', 'answer', 'answered'}
+CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked', 'answer', 'answered',
+           'picture'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 
