@@ -109,7 +109,8 @@ def _vertices(element):
 
 
 def _label(element):
-    """A label's text, and the point name it shows: M with a subscript a is M_a."""
+    """A label's text, and the name it shows as the formulas write it: M with
+    a subscript a is M_a, h with a subscript c is h_c."""
     main = (element.text or '').strip()
     sub = ''.join((t.text or '').strip() for t in element.findall(SVG + 'tspan'))
     text = main + sub
@@ -175,12 +176,12 @@ def read_picture(content, source):
             corners = element.get('data-angle').split()
             if len(corners) != 3:
                 raise Failure(f'{source}: data-angle "{element.get("data-angle")}" names three points, X V Y')
-            picture.angles.append((text, tuple(corners), centre))
+            picture.angles.append((text if re.match(r'\d', text) else name, tuple(corners), centre))
         elif element.get('data-length'):
             ends = element.get('data-length').split()
             if len(ends) != 2:
                 raise Failure(f'{source}: data-length "{element.get("data-length")}" names two points, P Q')
-            picture.lengths.append((text, tuple(ends), centre))
+            picture.lengths.append((name, tuple(ends), centre))
         elif POINT_NAME.fullmatch(name):
             picture.letters.append((name, centre))
     return picture
