@@ -86,6 +86,13 @@ def term_drops(tex):
 
 
 def plant(tex, most=8):
+    """Planted faults of a formula (see _plant), and for a list of terms the
+    list shifted by one place."""
+    import terms  # a list's own fault, beside the slips in each term
+    return _plant(tex, most) + terms.shifted(tex)
+
+
+def _plant(tex, most=8):
     """Planted faults of a formula, taken in turn from each kind of slip so
     that every kind is tried; none equals the formula."""
     rng = random.Random(zlib.crc32(tex.encode()))
