@@ -10,6 +10,7 @@ import json
 import math
 import re
 import xml.etree.ElementTree as ET
+from collections import defaultdict
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -229,6 +230,9 @@ def label_problems(picture):
         parts = _angle_at(x, v, centre) + _angle_at(centre, v, y)
         if abs(parts - whole) > 1e-6:
             found.append(f'the label {text} stands outside the angle {"".join(corners)} it marks')
+        twin = next((c for t, c, _ in picture.angles if t == text and c != corners), None)
+        if twin and not re.match(r'\d', text) and not _same(whole, measure(picture, twin)):
+            found.append(f'the letter {text} marks the angles {"".join(corners)} and {"".join(twin)}, drawn unequal')
         number = re.fullmatch(r'(\d+)°', text)
         if number and abs(math.degrees(whole) - int(number.group(1))) > LABEL_DEGREES:
             found.append(f'the angle {"".join(corners)} marked {text} is drawn {math.degrees(whole):.1f}°')
@@ -394,15 +398,17 @@ def letter_problems(picture, detail_text):
     """A model of a lesson's rule that defines an angle letter the picture
     marks (m = \\operatorname{angle}(A, U, G)) names the angle the picture's
     label marks: the same vertex, between the same rays."""
-    marked = {GREEK.get(text, text): corners for text, corners, _ in picture.angles if not re.match(r'\d', text)}
+    marked = defaultdict(list)  # a letter may mark several angles drawn equal
+    for text, corners, _ in picture.angles:
+        if not re.match(r'\d', text):
+            marked[GREEK.get(text, text)].append(corners)
     found = []
     for item in split_items(detail_text):
         letter = ANGLE_LETTER.fullmatch(item)
         if not letter or letter.group(1) not in marked:
             continue
         x, v, y = letter.group(2, 3, 4)
-        mx, mv, my = marked[letter.group(1)]
-        if v != mv or {x, y} != {mx, my}:
-            found.append(f'the model takes {letter.group(1)} as the angle {x}{v}{y}, the picture marks it at '
-                         f'{mx}{mv}{my}')
+        if not any(v == mv and {x, y} == {mx, my} for mx, mv, my in marked[letter.group(1)]):
+            at = ' and '.join(''.join(c) for c in marked[letter.group(1)])
+            found.append(f'the model takes {letter.group(1)} as the angle {x}{v}{y}, the picture marks it at {at}')
     return found

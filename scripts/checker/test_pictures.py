@@ -34,6 +34,8 @@ SPOILT = [
     ('a letter beside another vertex', {'b_x': 64}, MEDIAN, 'nearer to point'),
     ('an angle\'s number that is not its size', {'alpha': '70°'}, MEDIAN, 'is drawn'),
     ('an angle\'s label outside its angle', {'alpha_x': 20, 'alpha_y': 40}, MEDIAN, 'outside the angle'),
+    ('one letter on two angles drawn unequal',
+     {'extra': '<text x="170" y="104" font-size="12" data-angle="A B C">α</text>'}, MEDIAN, 'drawn unequal'),
     ('a statement about a point not named', {}, r'\operatorname{dist}(B, N) = \operatorname{dist}(N, C)',
      'no point or angle letter'),
     ('a name that is no point name', {'extra': '<circle cx="120" cy="70" r="2" data-point="mid"/>'}, MEDIAN,
