@@ -63,13 +63,14 @@ def run(content, rows):
         faults = pictures.planted(picture, row.detail, option, others)
         if not faults:
             failures.append(f'{where}: its row relies on no named point, so nothing in it is checked')
-        for what, attempt in faults:
+        for what, attempt, along in faults:
             try:
                 attempt()
             except (Failure, tex.TexError):
                 planted.append((row, what, True))
                 continue
-            planted.append((row, what, False))
+            if not along:  # a point moved along its own line that leaves the picture true is no fault
+                planted.append((row, what, False))
         if faults and not any(rejected for r, _, rejected in planted if r is row):
             failures.append(f'{where}: no moved point is rejected: the row checks too little')
     return checked, failures, planted

@@ -40,12 +40,13 @@ class Picture:
     letters: list = field(default_factory=list)  # (point name a label shows, label centre)
     lengths: list = field(default_factory=list)  # (label text, (P, Q), label centre)
     radii: dict = field(default_factory=dict)    # centre name -> radius of its circle
+    along: dict = field(default_factory=dict)    # point name -> directions of the lines drawn through it
 
     def moved(self, name, dx, dy):
         points = dict(self.points)
         x, y = points[name]
         points[name] = (x + dx, y + dy)
-        return Picture(self.source, self.size, points, self.angles, self.letters, self.lengths, self.radii)
+        return Picture(self.source, self.size, points, self.angles, self.letters, self.lengths, self.radii, self.along)
 
 
 def _transform(text):
@@ -164,6 +165,11 @@ def read_picture(content, source):
                 if element.tag == SVG + 'circle' and float(element.get('r')) > 3:  # a circle drawn, not a dot
                     ends = [_apply(matrix, x + float(element.get('r')), y), at]
                     picture.radii[name] = math.dist(*ends)
+            shown = [(n, _apply(matrix, x, y)) for n, (x, y) in zip(listed, vertices)]
+            closing = [(shown[-1], shown[0])] if element.tag == SVG + 'polygon' else []
+            for (n, p), (m, q) in list(zip(shown, shown[1:])) + closing:
+                for name in {n, m} - {'-'}:
+                    picture.along.setdefault(name, []).append((q[0] - p[0], q[1] - p[1]))
         if element.tag == SVG + 'text':
             labels.append((element, matrix))
         for child in element:
@@ -331,13 +337,16 @@ def used_points(picture, detail):
 
 def planted(picture, detail, option=None, others=()):
     """Each point the row relies on moved right and down: the picture as an
-    author spoils it. (what, attempt) pairs; an attempt raises when rejected."""
+    author spoils it. (what, attempt, along) triples: an attempt raises when
+    rejected; along, the point moved along a line drawn through it, where a
+    picture may still show all its row states."""
     step = MOVE * max(picture.size)
     faults = []
     for name in used_points(picture, detail):
         for dx, dy, way in ((step, 0, 'right'), (0, step, 'down')):
             moved = picture.moved(name, dx, dy)
-            faults.append((f'point {name} moved {way}', lambda m=moved: check(m, detail, option, others)))
+            along = any(abs(u * dy - v * dx) <= 1e-6 * math.hypot(u, v) * step for u, v in picture.along.get(name, ()))
+            faults.append((f'point {name} moved {way}', lambda m=moved: check(m, detail, option, others), along))
     return faults
 
 

@@ -68,9 +68,11 @@ class Pictures(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             drawn = picture(root)
             faults = pictures.planted(drawn, MEDIAN)
-            self.assertEqual({what for what, _ in faults},
+            self.assertEqual({what for what, _, _ in faults},
                              {f'point {n} moved {w}' for n in 'ABCM' for w in ('right', 'down')})
-            for what, attempt in faults:
+            self.assertEqual({what for what, _, along in faults if along},
+                             {'point A moved right', 'point B moved right'})  # along their side AB
+            for what, attempt, _ in faults:
                 if what.startswith('point A'):
                     continue  # the median's own end: moved, it is still a median
                 with self.subTest(what), self.assertRaises(Failure):
