@@ -6,7 +6,6 @@ An option of a question and a solution's answer line are checked by their
 own rows and need none."""
 import re
 from collections import Counter, defaultdict
-from pathlib import Path
 
 from sources import PATTERN, content_files, definition_strings
 

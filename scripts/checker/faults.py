@@ -5,6 +5,8 @@ import random
 import re
 import zlib
 
+import terms
+
 COMMAND = re.compile(r'\\[A-Za-z]+')
 
 
@@ -88,7 +90,6 @@ def term_drops(tex):
 def plant(tex, most=8):
     """Planted faults of a formula (see _plant), and for a list of terms the
     list shifted by one place."""
-    import terms  # a list's own fault, beside the slips in each term
     return _plant(tex, most) + terms.shifted(tex)
 
 

@@ -18,7 +18,7 @@ import sympy as sp
 
 import tex
 from geometry import HELPERS
-from verify import Failure, split_items
+from verify import Corner, Detail, Failure, Values, free_of, sampler, split_items
 
 SVG = '{http://www.w3.org/2000/svg}'
 SAME_PLACE = 0.5      # px: one name drawn on two elements stands at one place
@@ -353,7 +353,6 @@ def planted(picture, detail, option=None, others=()):
 def model_points(detail_text):
     """The points a question's model defines by name (capital letters), with
     their values: a pair or a construction of the geometry helpers."""
-    from verify import Detail, Values
     detail = Detail(detail_text)
     values = Values(detail)
     return detail, values, {s.name: v for s, v in values.defs.items()
@@ -364,7 +363,6 @@ def model_problems(picture, detail_text):
     """A question's model labels the picture's points as the picture does:
     every point it names is a point of the picture, and every angle the
     model fixes at three of them is the angle drawn there."""
-    from verify import sampler, free_of
     detail, values, points = model_points(detail_text)
     strangers = sorted(set(points) - set(picture.points))
     if strangers:
@@ -373,7 +371,7 @@ def model_problems(picture, detail_text):
     samples = []
     if variables:
         for at in sampler(detail_text, variables, detail, values):
-            if type(at).__name__ != 'Corner':
+            if not isinstance(at, Corner):
                 samples.append(at)
             if len(samples) == 3:
                 break
