@@ -39,6 +39,15 @@ def area(*points):
     return sp.sqrt(sum(c ** 2 for c in normal)) / 2
 
 
+def volume(p, q, r, s):
+    """The volume of a tetrahedron: a sixth of its edge vectors' determinant."""
+    a, b, c, d = (_coordinates(t) for t in (p, q, r, s))
+    if any(len(t) != 3 for t in (a, b, c, d)):
+        raise ValueError('a tetrahedron has points of space (x, y, z)')
+    u, v, w = ([x - y for x, y in zip(t, a)] for t in (b, c, d))
+    return sp.Abs(sp.Matrix([u, v, w]).det()) / 6
+
+
 def angle(p, vertex, q):
     (a, b), (c, d), (e, f) = _xy(p), _xy(vertex), _xy(q)
     u, v = (a - c, b - d), (e - c, f - d)
@@ -98,5 +107,5 @@ def _deferred(name, compute):
 
 # As the TeX names them: \operatorname{area}(A, B, C) …
 HELPERS = {name: _deferred(name, compute) for name, compute in {
-    'dist': dist, 'area': area, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
+    'dist': dist, 'area': area, 'volume': volume, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
     'centre': centre, 'orthocentre': orthocentre, 'opposite': opposite}.items()}

@@ -173,7 +173,15 @@ PRISM = (r'P = (0, 0, 0); Q = (a, 0, 0); T = (b, c, 0); P_1 = (u, v, w); Q_1 = (
          r'p = \operatorname{dist}(P, K) + \operatorname{dist}(K, M) + \operatorname{dist}(M, P); '
          r'S = \operatorname{area}(P, Q, Q_1, P_1) + \operatorname{area}(Q, T, T_1, Q_1) + \operatorname{area}(T, P, P_1, T_1); '
          r'a > 0; c > 0; w > 0')
+SOLID = (r'O = (0, 0, 0); P_1 = (p, 0, 0); P_2 = (q, r, 0); P_3 = (s, t, h); P_{12} = (p + q, r, 0); '
+         r'P_{13} = (p + s, t, h); P_{23} = (q + s, r + t, h); P_{123} = (p + q + s, r + t, h); '
+         r'V = \operatorname{volume}(O, P_1, P_{12}, P_{123}) + \operatorname{volume}(O, P_1, P_{13}, P_{123}) + '
+         r'\operatorname{volume}(O, P_2, P_{12}, P_{123}) + \operatorname{volume}(O, P_2, P_{23}, P_{123}) + '
+         r'\operatorname{volume}(O, P_3, P_{13}, P_{123}) + \operatorname{volume}(O, P_3, P_{23}, P_{123}); '
+         r'S = \operatorname{area}(O, P_1, P_{12}, P_2); l = \operatorname{dist}(O, P_3); p > 0; r > 0; h > 0')
 INDEPENDENT = [
+    # an oblique parallelepiped's volume by its lateral edge, true only of a right one
+    (r'V = S \cdot h', r'V = S \cdot l', r'V = \int_0^l S \, dx; S > 0; l > 0', SOLID),
     (r'S = 2\pi rh', r'S = \pi rh', r'S = \int_0^h \pi r \, dx; r > 0; h > 0',
      r'S = \int_0^h \int_0^{2\pi} \sqrt{(r\sin(t))^2 + (r\cos(t))^2} \, dt \, dz; r > 0; h > 0'),
     (r'S = 4\pi R^2', r'S = 2\pi R^2', r'S = \int_0^R 2\pi R \, dx; R > 0',
