@@ -21,12 +21,15 @@ from pathlib import Path
 import sympy as sp
 
 import classes
+import claims
 import faults
+import picture_rows
 import questions
 import solutions
 import tex
 from sources import content_files, formulas_in_file, WINDOWS
 from solutions import Solutions
+from terms import check_terms
 from verify import Failure, check_equation, check_solves, check_values, free_of, relational, split_items
 
 ASSERTS = re.compile(r'=|<|>|\\(le|ge|ne|to|in)(?![a-z])|\\Rightarrow|\\Leftrightarrow')
@@ -65,7 +68,7 @@ def silent_problem(kind, text):
                 f'classify how to check it')
     return f'it asserts something ({" ".join(signs)}), so it is no mere name: classify how to check it'
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
-            'equation': check_equation, 'solves': check_solves}
+            'equation': check_equation, 'solves': check_solves, 'terms': check_terms}
 LIST = 'docs/unchecked-formulas.md'
 RECORD = 'scripts/checker/rejected-faults.txt'  # the planted faults rejected when it was last written
 
@@ -86,7 +89,9 @@ class Content:
         self.problems = []
         for path in content_files(self.content):
             self.formulas += formulas_in_file(self.content, path)
-        files = sorted({f.file for f in self.formulas} | {'Form7.json', 'Form8.json'})
+        # every text with a table: one without formulas may still hold a picture's or a claim's row
+        files = sorted({f.file for f in self.formulas} | {'Form7.json', 'Form8.json'}
+                       | {p.relative_to(self.content).as_posix() for p in content_files(self.content)})
         for file in files:
             table = classes.table_of(self.content, file)
             if table.exists():
@@ -101,7 +106,7 @@ class Content:
         formula is gone."""
         by_key = defaultdict(list)
         for row in self.rows:
-            if row.kind not in ('question', 'answer'):  # rows of a control, not of a formula
+            if row.kind not in ('question', 'answer', 'picture', 'words'):  # not rows of a formula
                 by_key[(row.file, row.line, row.formula)].append(row)
         pairs, unclassified = [], []
         for formula in self.formulas:
@@ -416,6 +421,22 @@ def run(root, record=None, only=None):
             survivors.append(f'{where}: planted fault passed ({what})')
         planted += len(planted_here)
         rejected += caught
+    drawn, picture_failures, picture_faults = picture_rows.run(
+        content, [r for r in content.rows if r.kind == 'picture' and (only is None or r.file in only)])
+    failures += picture_failures
+    for row, what, caught in picture_faults:
+        tally['picture: point moved'][0] += 1
+        planted += 1
+        if caught:
+            tally['picture: point moved'][1] += 1
+            rejected += 1
+            caught_now.add(f'{row.file}\t{row.formula}\t{what}')
+        else:
+            survivors.append(f'{row.table}:{row.number}: {row.formula}: planted fault passed ({what})')
+    in_words, claims_checked, claim_failures = claims.check(content, only)
+    failures += claim_failures + [f'{r.table}:{r.number}: a claim left in words but not in {LIST} '
+                                  f'(scripts/check-formulas.sh --write-list)' for r in in_words
+                                  if listed_claim(r) not in listed]
     steps = sum(len(parts) for formula, row, _, parts in units(pairs)
                 if isinstance(parts, list) and row.kind in CHECKERS and row.file.startswith(tuple(
                     f'{Path(sheet).stem}/' for sheet in solutions.LESSONS)))
@@ -434,6 +455,11 @@ def run(root, record=None, only=None):
         print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
               f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')
     print(f'questions checked: {kinds["question"]}')
+    print(f'pictures checked against their text: {drawn}')
+    print(f'claims in words outside the dollars: {len(in_words)} left in words, each with its reason (listed in '
+          f'{LIST}); {claims_checked} in options, answer lines and picture descriptions, checked by their rows')
+    for why, count in sorted(claims.reasons(in_words).items(), key=lambda item: -item[1]):
+        print(f'  {count} × {why}')
     print(f'solutions checked: {kinds["answer"]}, each ending at its keyed option; their steps checked: {steps}')
     print('by kind: ' + ', '.join(f'{k} {n}' for k, n in sorted(kinds.items())))
     if planted:
@@ -590,7 +616,22 @@ def write_list(root):
             window = formula.file.split('/')[0].split('.')[0]
             lines.append(f'| {window} «{WINDOWS.get(window, window)}» | {formula.pane} | {formula.line} '
                          f'| ${cell(formula.tex)}$ | {cell(row.detail)} |')
+    lines += ['', '## Claims left in words', '',
+              'What looks like a claim outside the dollars (a number with a degree sign or a unit, a relation',
+              'sign in running text) is written as a formula, or stays in words for the reason given here',
+              '(a row of kind `words` in the text\'s table). Options of questions, answer lines of solutions',
+              'and descriptions of checked pictures are checked by their own rows and are not listed.', '',
+              '| window | pane | line | claim | why it stays in words |', '|---|---|---|---|---|']
+    lines += [listed_claim(row) for row in sorted((r for r in content.rows if r.kind == 'words'),
+                                                  key=lambda r: (r.file, r.line))]
     Path(root, LIST).write_text('\n'.join(lines) + '\n', encoding='utf-8')
+
+
+def listed_claim(row):
+    """A claim left in words as a row of the list in docs/."""
+    window = row.file.split('/')[0].split('.')[0]
+    return (f'| {window} «{WINDOWS.get(window, window)}» | {Path(row.file).stem} | {row.line} | {cell(row.formula)} '
+            f'| {cell(row.detail)} |')
 
 
 def main():

@@ -19,6 +19,7 @@ KINDS = {
     'rule': 'holds in a model; detail: the model (functions, sequences, points by coordinates)',
     'equation': 'an equation, inequality or system; detail: "solutions: …" as the text states them',
     'implies': 'the conclusion of an "if … then"; detail: "if: …" for each premise',
+    'terms': 'listed terms of a sequence, each the general term at its place; detail: "a_n = …"',
     'solves': 'a formula for a root; detail: "eq: …" the equation it solves',
     'continued': 'the rest of the formula on an earlier line, checked with it',
     'question': 'a test question: the keyed option meets the condition on o, the others do not',
@@ -26,12 +27,17 @@ KINDS = {
     'answer': 'the answer line of a solution (formula: its question\'s control); detail: "option: <position>" '
               'it ends at, which must be the keyed option',
     'answered': 'a formula of a solution\'s answer line: checked with its answer row',
+    'picture': 'a picture (formula: its source, Form8/Image3.svg) checked as drawn; detail: what it shows, '
+               'statements about its named points',
     'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
     'name': 'a name or an expression that asserts nothing; detail: a word why',
     'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
+    'words': 'a claim left in words outside the dollars (formula: the claim as found, 180°); detail: why it '
+             'stays words',
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
-CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'question', 'asked', 'answer', 'answered'}
+CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'terms', 'question', 'asked', 'answer', 'answered',
+           'picture'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 

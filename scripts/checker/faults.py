@@ -5,6 +5,8 @@ import random
 import re
 import zlib
 
+import terms
+
 COMMAND = re.compile(r'\\[A-Za-z]+')
 
 
@@ -86,6 +88,12 @@ def term_drops(tex):
 
 
 def plant(tex, most=8):
+    """Planted faults of a formula (see _plant), and for a list of terms the
+    list shifted by one place."""
+    return _plant(tex, most) + terms.shifted(tex)
+
+
+def _plant(tex, most=8):
     """Planted faults of a formula, taken in turn from each kind of slip so
     that every kind is tried; none equals the formula."""
     rng = random.Random(zlib.crc32(tex.encode()))

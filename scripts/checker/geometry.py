@@ -10,16 +10,42 @@ def _xy(point):
     return point[0], point[1]
 
 
+def _coordinates(point):
+    """A point of the plane (x, y) or of space (x, y, z)."""
+    if not isinstance(point, sp.Tuple) or len(point) not in (2, 3):
+        raise ValueError(f'{point} is not a point (x, y) or (x, y, z)')
+    return tuple(point)
+
+
 def dist(p, q):
-    (a, b), (c, d) = _xy(p), _xy(q)
-    return sp.sqrt((a - c) ** 2 + (b - d) ** 2)
+    a, b = _coordinates(p), _coordinates(q)
+    if len(a) != len(b):
+        raise ValueError(f'{p} and {q} are not points of one space')
+    return sp.sqrt(sum((x - y) ** 2 for x, y in zip(a, b)))
 
 
 def area(*points):
-    """The shoelace sum of a polygon given by its vertices in order."""
-    xy = [_xy(p) for p in points]
-    twice = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(xy, xy[1:] + xy[:1]))
-    return sp.Abs(twice) / 2
+    """The shoelace sum of a polygon given by its vertices in order; in
+    space, of a plane polygon, the length of its vectors' shoelace sum
+    (Newell's normal)."""
+    if all(len(_coordinates(p)) == 2 for p in points):
+        xy = [_xy(p) for p in points]
+        twice = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(xy, xy[1:] + xy[:1]))
+        return sp.Abs(twice) / 2
+    xyz = [_coordinates(p) for p in points]
+    if any(len(p) != 3 for p in xyz):
+        raise ValueError('a polygon of points of the plane and of space')
+    normal = [sum(p[i] * q[j] - p[j] * q[i] for p, q in zip(xyz, xyz[1:] + xyz[:1])) for i, j in ((1, 2), (2, 0), (0, 1))]
+    return sp.sqrt(sum(c ** 2 for c in normal)) / 2
+
+
+def volume(p, q, r, s):
+    """The volume of a tetrahedron: a sixth of its edge vectors' determinant."""
+    a, b, c, d = (_coordinates(t) for t in (p, q, r, s))
+    if any(len(t) != 3 for t in (a, b, c, d)):
+        raise ValueError('a tetrahedron has points of space (x, y, z)')
+    u, v, w = ([x - y for x, y in zip(t, a)] for t in (b, c, d))
+    return sp.Abs(sp.Matrix([u, v, w]).det()) / 6
 
 
 def angle(p, vertex, q):
@@ -81,5 +107,5 @@ def _deferred(name, compute):
 
 # As the TeX names them: \operatorname{area}(A, B, C) …
 HELPERS = {name: _deferred(name, compute) for name, compute in {
-    'dist': dist, 'area': area, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
+    'dist': dist, 'area': area, 'volume': volume, 'angle': angle, 'mid': mid, 'meet': meet, 'foot': foot,
     'centre': centre, 'orthocentre': orthocentre, 'opposite': opposite}.items()}

@@ -172,6 +172,52 @@ class NearlyTrue(unittest.TestCase):
                 CHECKS[kind](formula, detail)
 
 
+# A model that restates its formula passes the formula wrong in the same way; a
+# model that computes the quantity by another road (a surface from its
+# parametrisation, a prism's faces from coordinates, a cube sliced across its
+# diagonal) rejects it. Each row: the true formula, a wrong one of the same
+# shape, a model restating the wrong one, the independent model.
+PRISM = (r'P = (0, 0, 0); Q = (a, 0, 0); T = (b, c, 0); P_1 = (u, v, w); Q_1 = (a + u, v, w); '
+         r'T_1 = (b + u, c + v, w); g = u^2 + v^2 + w^2; k = -\frac{au}{g}; m = -\frac{bu + cv}{g}; '
+         r'K = (a + ku, kv, kw); M = (b + mu, c + mv, mw); l = \operatorname{dist}(P, P_1); '
+         r'p = \operatorname{dist}(P, K) + \operatorname{dist}(K, M) + \operatorname{dist}(M, P); '
+         r'S = \operatorname{area}(P, Q, Q_1, P_1) + \operatorname{area}(Q, T, T_1, Q_1) + \operatorname{area}(T, P, P_1, T_1); '
+         r'a > 0; c > 0; w > 0')
+SOLID = (r'O = (0, 0, 0); P_1 = (p, 0, 0); P_2 = (q, r, 0); P_3 = (s, t, h); P_{12} = (p + q, r, 0); '
+         r'P_{13} = (p + s, t, h); P_{23} = (q + s, r + t, h); P_{123} = (p + q + s, r + t, h); '
+         r'V = \operatorname{volume}(O, P_1, P_{12}, P_{123}) + \operatorname{volume}(O, P_1, P_{13}, P_{123}) + '
+         r'\operatorname{volume}(O, P_2, P_{12}, P_{123}) + \operatorname{volume}(O, P_2, P_{23}, P_{123}) + '
+         r'\operatorname{volume}(O, P_3, P_{13}, P_{123}) + \operatorname{volume}(O, P_3, P_{23}, P_{123}); '
+         r'S = \operatorname{area}(O, P_1, P_{12}, P_2); l = \operatorname{dist}(O, P_3); p > 0; r > 0; h > 0')
+INDEPENDENT = [
+    # an oblique parallelepiped's volume by its lateral edge, true only of a right one
+    (r'V = S \cdot h', r'V = S \cdot l', r'V = \int_0^l S \, dx; S > 0; l > 0', SOLID),
+    (r'S = 2\pi rh', r'S = \pi rh', r'S = \int_0^h \pi r \, dx; r > 0; h > 0',
+     r'S = \int_0^h \int_0^{2\pi} \sqrt{(r\sin(t))^2 + (r\cos(t))^2} \, dt \, dz; r > 0; h > 0'),
+    (r'S = 4\pi R^2', r'S = 2\pi R^2', r'S = \int_0^R 2\pi R \, dx; R > 0',
+     r'S = \int_0^{\pi} 2\pi (R\sin(t)) R \, dt; R > 0'),
+    (r'V = a^3', r'V = 3a^3', r'V = \int_0^a 3a^2 \, dx; a > 0',
+     r'V = \int_0^a \frac{x^2}{2} \, dx + \int_a^{2a} \frac{x^2 - 3(x - a)^2}{2} \, dx + '
+     r'\int_{2a}^{3a} \frac{(3a - x)^2}{2} \, dx; a > 0'),
+    (r'B = \pi r^2', r'B = 2\pi r^2', r'B = \int_0^r 4\pi x \, dx; r > 0',
+     r'B = \frac{1}{2}\int_0^{2\pi} \left(r\cos(t) \cdot r\cos(t) - r\sin(t) \cdot (-r\sin(t))\right) \, dt; r > 0'),
+    # the lateral surface of an oblique prism by the base's perimeter, true only of a right prism
+    ('S = lp', r'S = l(\operatorname{dist}(P, Q) + \operatorname{dist}(Q, T) + \operatorname{dist}(T, P))',
+     r'p = s_1 + s_2 + s_3; S = l(s_1 + s_2 + s_3); P = (0, 0); Q = (s_1, 0); T = (0, s_2); s_1 > 0; s_2 > 0; '
+     r's_3 = \operatorname{dist}(Q, T); l > 0', PRISM),
+]
+
+
+class IndependentModels(unittest.TestCase):
+    def test_another_road_catches_a_wrong_formula_of_the_right_shape(self):
+        for true, wrong, restating, independent in INDEPENDENT:
+            with self.subTest(wrong):
+                check_values(wrong, restating)  # the blindness: a restated model agrees with its formula
+                check_values(true, independent)
+                with self.assertRaises(Failure):
+                    check_values(wrong, independent)
+
+
 # A formula without a row and the kind --draft proposes for it, with its detail
 # (None: no kind holds, the row is left to a teacher)
 DRAFTS = [

@@ -246,17 +246,28 @@ def describe(at):
     return ', '.join(f'{k} = {v}' for k, v in sorted(at.items(), key=lambda kv: str(kv[0])))
 
 
+def trigonometric_polynomial(function, variable):
+    """A polynomial in the variable, or in its sine and cosine."""
+    sine, cosine = sp.Dummy(), sp.Dummy()
+    replaced = function.xreplace({sp.sin(variable): sine, sp.cos(variable): cosine})
+    return function.is_polynomial(variable) or (not replaced.has(variable) and replaced.is_polynomial(sine, cosine))
+
+
 def settle(value):
     """Takes the limits of rational sequences and the integrals of
-    polynomials once, symbolically, rather than at every point."""
+    polynomials (or of polynomials in sin and cos) once, symbolically, rather
+    than at every point."""
     settled = {}
     for found in value.atoms(sp.Limit):
         term, (variable,) = found.args[0], found.args[1:2]
         if term.is_rational_function(variable):
             settled[found] = found.doit()
     for found in value.atoms(sp.Integral):
-        if found.function.is_polynomial(*found.variables):
-            settled[found] = found.doit()
+        function = found.function
+        if any(function.has(sp.sin(v), sp.cos(v)) for v in found.variables):
+            function = sp.trigsimp(function)  # the speed of a circle's parametrisation: sqrt(r^2)
+        if all(trigonometric_polynomial(function, v) for v in found.variables):
+            settled[found] = sp.Integral(function, *found.limits).doit()
     return value.xreplace(settled) if settled else value
 
 
