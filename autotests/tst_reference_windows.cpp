@@ -220,12 +220,13 @@ void ReferenceWindows::referencePagesKeepEditsAndScrollPositionWhileHidden()
         QVERIFY(panes[size_t(page)]->Lines().back().back() == 'x');
     }
     // Enlarged so the client area holds every frame, the Binomials page needs
-    // no scroll bar; the first columns of its last formula stay cut off.
+    // no scroll bar; its last formula starts at the left edge, none of it cut
+    // off.
     ShowOnly(Form6);
     QVERIFY(Form6->Scroller()->horizontalScrollBar()->isVisible());
     Form6->Window()->resize(1000, 700);
     QTRY_VERIFY(!Form6->Scroller()->horizontalScrollBar()->isVisible());
-    QCOMPARE(Form6->Image5->Widget()->x(), -8);
+    QCOMPARE(Form6->Image5->Widget()->x(), 0);
     QCOMPARE(Form6->Client()->x(), 0);
     Form6->Window()->resize(900, 617);
     Form6->Hide();

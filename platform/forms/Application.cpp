@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "TImage.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/SingleProgram.h"
 #include "platform/desktop/StartFailure.h"
@@ -113,9 +112,10 @@ void TApplication::Report(const FormError& error)
 
 namespace {
 
-// Once the main window has painted, makes the other windows' widgets and
-// decodes their pictures, one window at a time whenever the event loop is
-// idle: a window then opens at once, and the main window is not kept waiting.
+// Once the main window has painted, makes the other windows' widgets, one
+// window at a time whenever the event loop is idle: a window then opens at
+// once, and the main window is not kept waiting. Pictures are decoded when
+// first shown, at the size shown.
 class BackgroundRealizer : public QObject {
   public:
     BackgroundRealizer(QWidget* mainClientArea, std::vector<TForm*> forms) : forms_(std::move(forms))
@@ -147,9 +147,6 @@ class BackgroundRealizer : public QObject {
             widget->ensurePolished();
         form->Window()->ensurePolished();
         form->Window()->winId();
-        for (TObject* component : form->Components())
-            if (auto* picture = dynamic_cast<TImage*>(component))
-                picture->PreparePicture();
         QTimer::singleShot(0, this, [this] { Next(); });
     }
 
