@@ -196,6 +196,7 @@ class ZoomTest : public QObject {
     void aWindowOpenedLaterShowsAtTheLevel();
     void picturesAreSharpWhenZoomed_data();
     void picturesAreSharpWhenZoomed();
+    void formulaPicturesAreSharpWhenZoomed();
     void keysZoomAndNeverType_data();
     void keysZoomAndNeverType();
     void ctrlWheelZooms();
@@ -417,6 +418,41 @@ void ZoomTest::picturesAreSharpWhenZoomed()
                             .arg(stray)));
     // The picture drawn the old way is caught by the same measure.
     QVERIFY2(fromScaledUp >= 0.8 || StrayPixels(soft, sharp) >= 0.001, qPrintable(QString::number(fromScaledUp)));
+}
+
+// The share of a picture's ink pixels (darker than white) that are grey,
+// not black: a line's soft edge.
+double GreyShare(const QImage& picture)
+{
+    long long ink = 0;
+    long long grey = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int lightness = qGray(picture.pixel(x, y));
+            ink += lightness < 224;
+            grey += lightness >= 64 && lightness < 224;
+        }
+    return ink ? double(grey) / double(ink) : 1;
+}
+
+// The Binomials page's pictures are its formulas drawn as vectors at the
+// size shown: at 300 % their strokes have edges as thin as at 100 %, where
+// a picture enlarged from its size at 100 % has edges three times as wide.
+void ZoomTest::formulaPicturesAreSharpWhenZoomed()
+{
+    for (TImage* picture : {Form6->Image1, Form6->Image2, Form6->Image3, Form6->Image4, Form6->Image5}) {
+        QVERIFY(Zoom::Program().SetPercent(300));
+        Open(Form6);
+        const QImage shown = picture->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage enlarged =
+            picture->Picture().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double sharp = GreyShare(shown);
+        const double soft = GreyShare(enlarged.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(sharp < soft / 2, qPrintable(QStringLiteral("%1: %2 of the ink grey at 300 %, %3 enlarged")
+                                                  .arg(QString::fromStdString(picture->Name()))
+                                                  .arg(sharp)
+                                                  .arg(soft)));
+    }
 }
 
 void ZoomTest::keysZoomAndNeverType_data()

@@ -428,7 +428,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
         if (fields.Has("formulas")) {
             if (fields.Has("stretch"))
                 Fail(name, "formulas are drawn in their own proportions and are not stretched");
-            image = std::make_unique<TImage>(name, form, FormulaLines(fields.Text("formulas"), name));
+            image = std::make_unique<TImage>(name, form, FormulaLines(fields.Text("formulas"), name),
+                                             QSize(fields.Number("width"), fields.Number("height")));
         } else {
             const std::string path = fields.Text("picture");
             QByteArray jpeg = File(path, name, "picture");

@@ -93,8 +93,8 @@ TImage::TImage(std::string name, TForm* form, QByteArray jpeg, std::string path,
 {
 }
 
-TImage::TImage(std::string name, TForm* form, std::shared_ptr<const FormulaPicture> formulas)
-    : TControl(std::move(name), form), formulas_(std::move(formulas))
+TImage::TImage(std::string name, TForm* form, std::shared_ptr<const FormulaPicture> formulas, QSize size)
+    : TControl(std::move(name), form), size_(size), formulas_(std::move(formulas))
 {
 }
 
@@ -117,7 +117,7 @@ ImageWidget* TImage::Frame() const { return static_cast<ImageWidget*>(Widget());
 
 bool TImage::Stretch() const { return Frame()->stretch; }
 
-QImage TImage::Picture() const { return Frame()->Decoded(Frame()->formulas ? QSize(Width(), Height()) : Frame()->own); }
+QImage TImage::Picture() const { return Frame()->Decoded(Frame()->own); }
 
 void TImage::PreparePicture()
 {

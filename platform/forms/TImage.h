@@ -22,8 +22,9 @@ class TImage : public TControl {
     // jpeg: the compressed picture read from path, already checked; size: its
     // own size, the picture's pixels divided by the scale it was rendered at.
     TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, QSize size, bool stretch);
-    // Formulas set one under another, as large as they fit the frame.
-    TImage(std::string name, TForm* form, std::shared_ptr<const FormulaPicture> formulas);
+    // Formulas set one under another, as large as they fit the frame of
+    // size (in the stored layout).
+    TImage(std::string name, TForm* form, std::shared_ptr<const FormulaPicture> formulas, QSize size);
     ~TImage() override;
 
     // How a picture that cannot be shown is reported, whether the check at
@@ -35,8 +36,8 @@ class TImage : public TControl {
     // The question the picture illustrates, if any: it stays beside it.
     const std::string& Question() const { return question_; }
 
-    // The picture drawn at its own size (formulas at the frame's size),
-    // decoded now; null if it cannot be decoded.
+    // The picture drawn at its own size (formulas at the stored frame's
+    // size), decoded now; null if it cannot be decoded.
     QImage Picture() const;
     // Decodes the picture and fits it to its frame now, ahead of painting.
     void PreparePicture();
