@@ -38,6 +38,7 @@ class ReferenceWindows : public QObject {
     void topicChoiceShowsExactlyItsPane();
     void clearHidesEveryPaneAndKeepsTheChoice();
     void typedTextSurvivesSwitchingAndHiding();
+    void picturesAreDecodedWhenShownAndGivenBackWhenHidden();
     void geometryPicturesStayVisibleWhateverIsChosen();
     void algebraMenusNavigate();
     void referencePagesKeepEditsAndScrollPositionWhileHidden();
@@ -132,6 +133,24 @@ void ReferenceWindows::typedTextSurvivesSwitchingAndHiding()
     ClickTopic(Form2->RadioGroup1, 1);
     QCOMPARE(Form2->Memo2->Lines().front(), typed);
     QCOMPARE(Form2->Memo6->Lines().front(), std::string("Системи уравнения от втора степен с две неизвестни"));
+}
+
+// A picture is decoded when its window shows, and a hidden window holds no
+// decoded pictures.
+void ReferenceWindows::picturesAreDecodedWhenShownAndGivenBackWhenHidden()
+{
+    const std::vector<TImage*> pictures = {Form5->Image1, Form5->Image2, Form5->Image3, Form5->Image4, Form5->Image5,
+                                           Form5->Image6, Form5->Image7, Form5->Image8, Form5->Image9, Form5->Image10};
+    Form5->Hide();
+    for (TImage* picture : pictures)
+        QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
+    ShowOnly(Form5);
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->Window()));
+    for (TImage* picture : pictures)
+        QTRY_VERIFY2(picture->HoldsPixels(), picture->Name().c_str());
+    Form5->Hide();
+    for (TImage* picture : pictures)
+        QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
 }
 
 void ReferenceWindows::geometryPicturesStayVisibleWhateverIsChosen()

@@ -119,6 +119,8 @@ bool TImage::Stretch() const { return Frame()->stretch; }
 
 QImage TImage::Picture() const { return Frame()->Decoded(Frame()->own); }
 
+bool TImage::HoldsPixels() const { return !Frame()->painted.isNull(); }
+
 void TImage::PreparePicture()
 {
     if (!Frame()->formulas)

@@ -41,6 +41,8 @@ class TImage : public TControl {
     QImage Picture() const;
     // Decodes the picture and fits it to its frame now, ahead of painting.
     void PreparePicture();
+    // Whether decoded pixels are held: only once shown, and not while hidden.
+    bool HoldsPixels() const;
 
   protected:
     QWidget* CreateWidget(QWidget* parent) override;
