@@ -19,7 +19,7 @@ for tool in rsvg-convert convert cjpeg; do
   }
 done
 if [ "$#" -eq 0 ]; then
-  mapfile -t sources < <(find content -name '*.svg' | sort)
+  mapfile -t sources < <(find content -name '*.svg' -not -path 'content/formulas/*' | sort)
 else
   sources=("$@")
 fi
