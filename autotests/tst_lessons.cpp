@@ -2,10 +2,14 @@
 // sub-headings and formulas in order, line lengths, the character repertoire,
 // and every picture at its stored size.
 #include "ProgramFixture.h"
+#include "platform/pictures/Jpeg.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -386,6 +390,7 @@ class Lessons : public QObject {
     void picturesStandInTheirFramesAtTheirSizes_data();
     void picturesStandInTheirFramesAtTheirSizes();
     void everyPictureKeepsFullColourResolution();
+    void everyPictureIsRenderedForTheLargestZoom();
     void titleLabelsAndPanes();
     void rightClickMenusReadBulgarian();
 };
@@ -493,11 +498,12 @@ void Lessons::picturesStandInTheirFramesAtTheirSizes_data()
     row("Form5", "Image8", {696, 448, 153, 169}, true, {245, 263});
     row("Form5", "Image9", {728, 8, 153, 193}, true, {288, 273});
     row("Form5", "Image10", {752, 224, 129, 185}, true, {182, 185});
-    row("Form6", "Image1", {392, 0, 537, 41}, false, {513, 45});
-    row("Form6", "Image2", {424, 40, 545, 73}, false, {450, 56});
-    row("Form6", "Image3", {0, 416, 441, 57}, false, {225, 55});
-    row("Form6", "Image4", {424, 96, 473, 521}, true, {454, 596});
-    row("Form6", "Image5", {-8, 472, 425, 65}, true, {375, 50});
+    // The Binomials page's formulas fill their frames in their own proportions.
+    row("Form6", "Image1", {392, 0, 537, 41}, false, {537, 41});
+    row("Form6", "Image2", {424, 40, 545, 73}, false, {545, 73});
+    row("Form6", "Image3", {0, 416, 441, 57}, false, {441, 57});
+    row("Form6", "Image4", {424, 96, 473, 521}, false, {473, 521});
+    row("Form6", "Image5", {0, 472, 417, 65}, false, {417, 65});
 }
 
 void Lessons::picturesStandInTheirFramesAtTheirSizes()
@@ -524,7 +530,38 @@ void Lessons::everyPictureKeepsFullColourResolution()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(Sampling(file.readAll()) == QStringList({"1x1", "1x1", "1x1"}), qPrintable(file.fileName()));
     }
-    QCOMPARE(pictures, 29);
+    QCOMPARE(pictures, 24);
+}
+
+// A picture has at least three pixels for each pixel of its frame, across
+// and down: at 300 % it is drawn from a rendering, never enlarged.
+void Lessons::everyPictureIsRenderedForTheLargestZoom()
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/content"), {QStringLiteral("Form*.json")}, QDir::Files); it.hasNext();) {
+        QFile definition(it.next());
+        QVERIFY(definition.open(QIODevice::ReadOnly));
+        for (const QJsonValue value : QJsonDocument::fromJson(definition.readAll())["controls"].toArray()) {
+            const QJsonObject control = value.toObject();
+            if (!control.contains(QLatin1String("picture")))
+                continue;
+            QFile file(QStringLiteral(":/content/") + control["picture"].toString());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QSize size;
+            std::string error;
+            QVERIFY2(CheckJpeg(file.readAll(), &size, &error), error.c_str());
+            const QSize frame(control["width"].toInt(), control["height"].toInt());
+            QVERIFY2(size.width() >= 3 * frame.width() && size.height() >= 3 * frame.height(),
+                     qPrintable(QStringLiteral("%1: %2 x %3 pixels in a frame of %4 x %5")
+                                    .arg(file.fileName())
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
+            ++pictures;
+        }
+    }
+    QCOMPARE(pictures, 24);
 }
 
 void Lessons::titleLabelsAndPanes()

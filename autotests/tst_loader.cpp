@@ -162,6 +162,25 @@ void Loader::brokenDefinitionsSayWhatAndWhere_data()
         << window(
                R"({"name": "Image3", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, "picture": "truncated.jpg"})")
         << QStringList{"Test: Image3", "truncated.jpg is broken"};
+    const QString frame = R"({"name": "Image5", "kind": "TImage", "left": 0, "top": 0, "width": 9, "height": 9, %1})";
+    QTest::newRow("frame with a picture and formulas")
+        << window(frame.arg(R"("picture": "quarters-12x8.jpg", "formulas": "formulas-unrendered.txt")"))
+        << QStringList{"Test: Image5", "a picture frame holds either a picture or formulas"};
+    QTest::newRow("frame with neither") << window(frame.arg(R"("stretch": true)"))
+                                        << QStringList{"Test: Image5", "either a picture or formulas"};
+    QTest::newRow("stretched formulas") << window(
+                                               frame.arg(R"("formulas": "formulas-unrendered.txt", "stretch": true)"))
+                                        << QStringList{"Test: Image5", "formulas are drawn in their own proportions"};
+    QTest::newRow("formulas with words") << window(frame.arg(R"("formulas": "formulas-with-words.txt")"))
+                                         << QStringList{
+                                                "Test: Image5",
+                                                "each line of formulas-with-words.txt is one displayed formula"};
+    QTest::newRow("formula of a picture without its rendering")
+        << window(frame.arg(R"("formulas": "formulas-unrendered.txt")"))
+        << QStringList{"Test: Image5", "the formula $$x^{99}$$ has no rendering"};
+    QTest::newRow("picture not rendered at the scale its name says")
+        << window(frame.arg(R"("picture": "quarters-12x8@5x.jpg")"))
+        << QStringList{"Test: Image5", "the picture quarters-12x8@5x.jpg is not 5 times a size in pixels"};
     QTest::newRow("unknown colour") << WindowJson({}).replace("clBtnFace", "clPink")
                                     << QStringList{"Test", "unknown colour \"clPink\""};
     QTest::newRow("menu bar that is no menu")

@@ -93,7 +93,7 @@ void Navigation::startUpCreatesNineWindowsWithTheirStoredGeometry_data()
     QTest::newRow("Form5") << 4 << "Стереометрия" << QRect(360, 105, 903, 649) << 0;
     QTest::newRow("Form6") << 5 << "Биноми" << QRect(362, 107, 908, 644) << 0;
     QTest::newRow("Form7") << 6 << "Тест алгебра" << QRect(523, 133, 740, 522) << 19;
-    QTest::newRow("Form8") << 7 << "Тест геометрия" << QRect(384, 117, 891, 608) << 19;
+    QTest::newRow("Form8") << 7 << "Тест геометрия" << QRect(384, 117, 891, 648) << 19;
     QTest::newRow("Form9") << 8 << "Form9" << QRect(401, 107, 455, 316) << 0;
 }
 

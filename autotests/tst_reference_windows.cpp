@@ -38,6 +38,7 @@ class ReferenceWindows : public QObject {
     void topicChoiceShowsExactlyItsPane();
     void clearHidesEveryPaneAndKeepsTheChoice();
     void typedTextSurvivesSwitchingAndHiding();
+    void picturesAreDecodedWhenShownAndGivenBackWhenHidden();
     void geometryPicturesStayVisibleWhateverIsChosen();
     void algebraMenusNavigate();
     void referencePagesKeepEditsAndScrollPositionWhileHidden();
@@ -134,6 +135,24 @@ void ReferenceWindows::typedTextSurvivesSwitchingAndHiding()
     QCOMPARE(Form2->Memo6->Lines().front(), std::string("Системи уравнения от втора степен с две неизвестни"));
 }
 
+// A picture is decoded when its window shows, and a hidden window holds no
+// decoded pictures.
+void ReferenceWindows::picturesAreDecodedWhenShownAndGivenBackWhenHidden()
+{
+    const std::vector<TImage*> pictures = {Form5->Image1, Form5->Image2, Form5->Image3, Form5->Image4, Form5->Image5,
+                                           Form5->Image6, Form5->Image7, Form5->Image8, Form5->Image9, Form5->Image10};
+    Form5->Hide();
+    for (TImage* picture : pictures)
+        QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
+    ShowOnly(Form5);
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->Window()));
+    for (TImage* picture : pictures)
+        QTRY_VERIFY2(picture->HoldsPixels(), picture->Name().c_str());
+    Form5->Hide();
+    for (TImage* picture : pictures)
+        QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
+}
+
 void ReferenceWindows::geometryPicturesStayVisibleWhateverIsChosen()
 {
     const std::vector<TImage*> pictures = {Form3->Image1, Form3->Image2, Form3->Image3,
@@ -220,12 +239,13 @@ void ReferenceWindows::referencePagesKeepEditsAndScrollPositionWhileHidden()
         QVERIFY(panes[size_t(page)]->Lines().back().back() == 'x');
     }
     // Enlarged so the client area holds every frame, the Binomials page needs
-    // no scroll bar; the first columns of its last formula stay cut off.
+    // no scroll bar; its last formula starts at the left edge, none of it cut
+    // off.
     ShowOnly(Form6);
     QVERIFY(Form6->Scroller()->horizontalScrollBar()->isVisible());
     Form6->Window()->resize(1000, 700);
     QTRY_VERIFY(!Form6->Scroller()->horizontalScrollBar()->isVisible());
-    QCOMPARE(Form6->Image5->Widget()->x(), -8);
+    QCOMPARE(Form6->Image5->Widget()->x(), 0);
     QCOMPARE(Form6->Client()->x(), 0);
     Form6->Window()->resize(900, 617);
     Form6->Hide();

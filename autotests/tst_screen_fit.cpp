@@ -69,7 +69,7 @@ void ScreenFit::programWindowsFitTheProjector_data()
     QTest::newRow("Стереометрия") << 4 << QRect(121, 105, 903, 649);
     QTest::newRow("Биноми") << 5 << QRect(116, 107, 908, 644);
     QTest::newRow("Тест алгебра") << 6 << QRect(284, 133, 740, 522);
-    QTest::newRow("Тест геометрия") << 7 << QRect(133, 117, 891, 608);
+    QTest::newRow("Тест геометрия") << 7 << QRect(133, 117, 891, 648);
     QTest::newRow("Form9, fits") << 8 << QRect(401, 107, 455, 316);
 }
 

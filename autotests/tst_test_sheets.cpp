@@ -1,5 +1,6 @@
 // The two test sheets and the grades window, as the pupil meets them.
 #include "ProgramFixture.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -163,6 +164,7 @@ class TestSheets : public QObject {
     void layoutAndTabOrder();
     void picturesDecodeAtTheirStoredSize();
     void everyPictureStandsBesideItsOwnQuestion();
+    void theAnglePictureStartsLevelWithItsQuestion();
     void questionsStartUnansweredAndAChoiceReplacesTheLast();
     void clearTouchesOnlyItsOwnTest();
     void choicesSurviveEveryWayOfClosingAndReopening();
@@ -199,8 +201,8 @@ void TestSheets::layoutAndTabOrder_data()
                                                           {16, 256, 577, 33}, {16, 296, 617, 33}, {16, 336, 705, 49},
                                                           {8, 400, 505, 33}};
     QTest::newRow("geometry") << "geometry" << QList<QRect>{{16, 16, 793, 33}, {16, 56, 505, 33},  {16, 96, 505, 33},
-                                                            {8, 176, 769, 33}, {16, 244, 505, 33}, {8, 308, 857, 33},
-                                                            {8, 416, 641, 33}, {32, 496, 425, 33}};
+                                                            {8, 216, 769, 33}, {16, 284, 505, 33}, {8, 348, 857, 33},
+                                                            {8, 456, 641, 33}, {32, 536, 425, 33}};
 }
 
 void TestSheets::layoutAndTabOrder()
@@ -244,16 +246,16 @@ void TestSheets::picturesDecodeAtTheirStoredSize()
     const std::vector<QSize> sizes = {{107, 100}, {93, 127}, {98, 154}, {122, 113}, {139, 63}, {145, 85}, {163, 149}};
     const std::vector<TImage*> images = {Form8->Image1, Form8->Image2, Form8->Image3, Form8->Image4,
                                          Form8->Image5, Form8->Image6, Form8->Image7};
-    const std::vector<QRect> frames = {{814, 2, 64, 62},    {528, 56, 153, 129}, {780, 140, 90, 104},
-                                       {528, 215, 105, 90}, {725, 344, 140, 56}, {653, 403, 130, 58},
-                                       {544, 456, 105, 105}};
+    const std::vector<QRect> frames = {{814, 2, 64, 62},    {528, 96, 153, 129}, {780, 180, 90, 104},
+                                       {528, 255, 105, 90}, {725, 384, 140, 56}, {653, 443, 130, 58},
+                                       {544, 496, 105, 105}};
     for (size_t i = 0; i < images.size(); ++i) {
         QCOMPARE(images[i]->Picture().size(), sizes[i]);
         QVERIFY(images[i]->Stretch());
         QCOMPARE(QRect(images[i]->Left(), images[i]->Top(), images[i]->Width(), images[i]->Height()), frames[i]);
     }
     // Where a picture and an option group overlap, the group is on top.
-    QCOMPARE(Form8->Client()->childAt(600, 180), Form8->RadioGroup4->Widget());
+    QCOMPARE(Form8->Client()->childAt(600, 220), Form8->RadioGroup4->Widget());
 }
 
 void TestSheets::everyPictureStandsBesideItsOwnQuestion()
@@ -272,6 +274,9 @@ void TestSheets::everyPictureStandsBesideItsOwnQuestion()
         const QByteArray which = QByteArray::fromStdString(picture->Name());
         // To the right of its question, or below it and within its width.
         QVERIFY2(frame.left() > own.right() || (frame.top() > own.bottom() && frame.right() <= own.right()), which);
+        // It begins below the question before its own: beside its own.
+        if (number > 1)
+            QVERIFY2(frame.top() > boxes[size_t(number - 2)].bottom(), which + " begins beside the question before");
         // Its middle row is nearer its own question's row than any other.
         const int middle = frame.center().y();
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -288,6 +293,21 @@ void TestSheets::everyPictureStandsBesideItsOwnQuestion()
             QVERIFY2(!frame.intersects(other), which + " covers another picture");
         frames.push_back(frame);
     }
+}
+
+// The angle picture of question 3 starts level with that question, on
+// screen too, at every zoom level.
+void TestSheets::theAnglePictureStartsLevelWithItsQuestion()
+{
+    QCOMPARE(Form8->Image2->Top(), Form8->RadioGroup3->Top());
+    ShowOnly(Form8);
+    QVERIFY(QTest::qWaitForWindowExposed(Form8->Window()));
+    for (const int level : {100, 200, 300}) {
+        QVERIFY(Zoom::Program().SetPercent(level));
+        QCOMPARE(Form8->Image2->Widget()->y(), Form8->RadioGroup3->Widget()->y());
+    }
+    Zoom::Program().Reset();
+    Form8->Hide();
 }
 
 void TestSheets::questionsStartUnansweredAndAChoiceReplacesTheLast()

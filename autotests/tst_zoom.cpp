@@ -1,6 +1,6 @@
 // Zoom and full screen, for a teacher showing the program on a projector:
 // every window at every zoom level fits the screen or scrolls, keeps its
-// layout in proportion with no text clipped and pictures smooth; the keys,
+// layout in proportion with no text clipped and pictures sharp; the keys,
 // the wheel and the right-click menus zoom every window and never type; the
 // screen reader hears the same at every level. Runs on screens of 1280 x
 // 1024, 1024 x 768 and 1920 x 1080.
@@ -22,7 +22,9 @@
 #include <QStyleOptionGroupBox>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +127,24 @@ double Difference(const QImage& a, const QImage& b)
     return sum / (3.0 * first.width() * first.height());
 }
 
+// The share of the pixels of a picture that differ from a reference by more
+// than a quarter of the scale in some colour channel: a halo or a blurred
+// edge, which a mean difference can hide.
+double StrayPixels(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    long long stray = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            stray += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q))}) > 64;
+        }
+    return double(stray) / (double(first.width()) * first.height());
+}
+
 // What a screen reader learns of a window: each element's role, name, value
 // and states, in tree order, scroll bars left out; and where an element's
 // reported place reaches outside its widget on screen, that too.
@@ -174,8 +194,9 @@ class ZoomTest : public QObject {
     void everyWindowFitsAtEveryLevel();
     void zoomingBackRestoresTheStoredLayout();
     void aWindowOpenedLaterShowsAtTheLevel();
-    void picturesAreSmoothWhenZoomed_data();
-    void picturesAreSmoothWhenZoomed();
+    void picturesAreSharpWhenZoomed_data();
+    void picturesAreSharpWhenZoomed();
+    void formulaPicturesAreSharpWhenZoomed();
     void keysZoomAndNeverType_data();
     void keysZoomAndNeverType();
     void ctrlWheelZooms();
@@ -345,35 +366,93 @@ void ZoomTest::aWindowOpenedLaterShowsAtTheLevel()
     QVERIFY(FontInProportion(Form9->Window()->font().pixelSize(), 11, 150));
 }
 
-void ZoomTest::picturesAreSmoothWhenZoomed_data()
+void ZoomTest::picturesAreSharpWhenZoomed_data()
 {
     QTest::addColumn<TForm*>("form");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Geometry, at its own size") << static_cast<TForm*>(Form3) << "Image3";
-    QTest::newRow("Geometry, stretched") << static_cast<TForm*>(Form3) << "Image4";
-    QTest::newRow("Trigonometry, at its own size") << static_cast<TForm*>(Form4) << "Image1";
-    QTest::newRow("Stereometry, stretched") << static_cast<TForm*>(Form5) << "Image10";
+    QTest::addColumn<int>("level");
+    const std::vector<std::tuple<TForm*, QString, const char*>> pictures = {
+        {Form3, "Image3", "Geometry, at its own size"},
+        {Form3, "Image4", "Geometry, stretched"},
+        {Form4, "Image1", "Trigonometry, at its own size"},
+        {Form5, "Image10", "Stereometry, stretched"},
+        {Form8, "Image2", "Geometry test, stretched"}};
+    for (const auto& [form, name, what] : pictures)
+        for (const int level : {200, 300})
+            QTest::addRow("%s, %d %%", what, level) << form << name << level;
 }
 
-void ZoomTest::picturesAreSmoothWhenZoomed()
+// Each picture as shown beside the reference rendering of its vector source
+// at the size shown (autotests/data/pictures/FORM-IMAGE-LEVEL.png, made by
+// rsvg-convert from content/FORM/IMAGE.svg: --zoom 2 or 3 at its own size,
+// -w and -h of the zoomed frame when stretched). A picture drawn from a
+// rendering at its own size and scaled up is soft, with halos around its
+// lines: far from the reference.
+void ZoomTest::picturesAreSharpWhenZoomed()
 {
     QFETCH(TForm*, form);
     QFETCH(QString, name);
+    QFETCH(int, level);
     auto* picture = dynamic_cast<TImage*>(form->FindComponent(name.toStdString()));
     QVERIFY(picture);
-    QVERIFY(Zoom::Program().SetPercent(250));
+    QVERIFY(Zoom::Program().SetPercent(level));
     Open(form);
     QWidget* frame = picture->Widget();
     const QImage shown = frame->grab().toImage();
-    const QImage& source = picture->Picture();
-    const QSize drawn = picture->Stretch() ? frame->size() : source.size() * 5 / 2;
+    const QImage own = picture->Picture();
+    const QSize drawn = picture->Stretch() ? frame->size() : own.size() * level / 100;
+    const QImage reference(QStringLiteral(MATEMATIKA_TEST_DATA "/pictures/%1-%2-%3.png")
+                               .arg(QString::fromStdString(form->Name()), name)
+                               .arg(level));
+    QCOMPARE(reference.size(), drawn);
     const QRect visible = QRect(QPoint(), drawn).intersected(frame->rect());
-    const QImage smooth = source.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(visible);
-    const QImage blocky = source.scaled(drawn, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(visible);
-    const double fromSmooth = Difference(shown.copy(visible), smooth);
-    const double fromBlocky = Difference(shown.copy(visible), blocky);
-    QVERIFY2(fromSmooth < 1.0 && fromSmooth < fromBlocky / 4,
-             qPrintable(QStringLiteral("%1 from smooth, %2 from blocky").arg(fromSmooth).arg(fromBlocky)));
+    const QImage sharp = reference.copy(visible);
+    const QImage soft = own.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(visible);
+    const double fromReference = Difference(shown.copy(visible), sharp);
+    const double fromScaledUp = Difference(soft, sharp);
+    const double stray = StrayPixels(shown.copy(visible), sharp);
+    QVERIFY2(fromReference < 0.8 && fromReference < fromScaledUp / 4 && stray < 0.001,
+             qPrintable(QStringLiteral("%1 from the reference, %2 scaled up from its own size; %3 of the pixels stray")
+                            .arg(fromReference)
+                            .arg(fromScaledUp)
+                            .arg(stray)));
+    // The picture drawn the old way is caught by the same measure.
+    QVERIFY2(fromScaledUp >= 0.8 || StrayPixels(soft, sharp) >= 0.001, qPrintable(QString::number(fromScaledUp)));
+}
+
+// The share of a picture's ink pixels (darker than white) that are grey,
+// not black: a line's soft edge.
+double GreyShare(const QImage& picture)
+{
+    long long ink = 0;
+    long long grey = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int lightness = qGray(picture.pixel(x, y));
+            ink += lightness < 224;
+            grey += lightness >= 64 && lightness < 224;
+        }
+    return ink ? double(grey) / double(ink) : 1;
+}
+
+// The Binomials page's pictures are its formulas drawn as vectors at the
+// size shown: at 300 % their strokes have edges as thin as at 100 %, where
+// a picture enlarged from its size at 100 % has edges three times as wide.
+void ZoomTest::formulaPicturesAreSharpWhenZoomed()
+{
+    for (TImage* picture : {Form6->Image1, Form6->Image2, Form6->Image3, Form6->Image4, Form6->Image5}) {
+        QVERIFY(Zoom::Program().SetPercent(300));
+        Open(Form6);
+        const QImage shown = picture->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage enlarged =
+            picture->Picture().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double sharp = GreyShare(shown);
+        const double soft = GreyShare(enlarged.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(sharp < soft / 2, qPrintable(QStringLiteral("%1: %2 of the ink grey at 300 %, %3 enlarged")
+                                                  .arg(QString::fromStdString(picture->Name()))
+                                                  .arg(sharp)
+                                                  .arg(soft)));
+    }
 }
 
 void ZoomTest::keysZoomAndNeverType_data()

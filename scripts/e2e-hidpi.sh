@@ -17,7 +17,7 @@ size() { xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } E
 check "the main window is twice its size" test "$(size "$main")" = "364x998"
 click_in "Математика" 192 $((2 * (40 * 7 + 16))) # "Тест геометрия"
 check "the Geometry test opens" expect_titles "Математика" "Тест геометрия"
-check "twice its size" test "$(size "$(window_titled "Тест геометрия")")" = "1766x1162"
+check "twice its size" test "$(size "$(window_titled "Тест геометрия")")" = "1766x1242"
 sleep 0.5
 shot geometry-test-x2
 click_in "Математика" 192 $((2 * (40 * 4 + 16))) # "Стереометрия"

@@ -14,8 +14,8 @@ menu_bar=19
 # Question frames (left top width height) of each test, as laid out.
 algebra_groups=("16 16 505 33" "16 56 505 33" "16 96 505 33" "16 136 505 33" "16 176 505 33" "16 216 561 33"
   "16 256 577 33" "16 296 617 33" "16 336 705 49" "8 400 505 33")
-geometry_groups=("16 16 793 33" "16 56 505 33" "16 96 505 33" "8 176 769 33" "16 244 505 33" "8 308 857 33"
-  "8 416 641 33" "32 496 425 33")
+geometry_groups=("16 16 793 33" "16 56 505 33" "16 96 505 33" "8 216 769 33" "16 284 505 33" "8 348 857 33"
+  "8 456 641 33" "32 536 425 33")
 
 # Clicks option `option` of a question: four equal columns below the caption.
 choose() { # title "left top width height" option

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "TImage.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/SingleProgram.h"
 #include "platform/desktop/StartFailure.h"
@@ -114,10 +113,11 @@ void TApplication::Report(const FormError& error)
 
 namespace {
 
-// Once the main window has painted, reads the other windows, makes their
-// widgets and decodes their pictures, one window at a time whenever the event
-// loop is idle, then parses their formulas' drawings: a window then opens at
-// once, and the main window is not kept waiting.
+// Once the main window has painted, reads the other windows and makes their
+// widgets, one window at a time whenever the event loop is idle, then parses
+// their formulas' drawings: a window then opens at once, and the main window
+// is not kept waiting. Pictures are decoded when first shown, at the size
+// shown.
 class BackgroundRealizer : public QObject {
   public:
     BackgroundRealizer(QWidget* mainClientArea, std::vector<TForm*> forms) : forms_(std::move(forms))
@@ -154,9 +154,6 @@ class BackgroundRealizer : public QObject {
             widget->ensurePolished();
         form->Window()->ensurePolished();
         form->Window()->winId();
-        for (TObject* component : form->Components())
-            if (auto* picture = dynamic_cast<TImage*>(component))
-                picture->PreparePicture();
         QTimer::singleShot(0, this, [this] { Next(); });
     }
 

@@ -15,12 +15,14 @@
 #include "platform/pictures/Jpeg.h"
 #include "platform/typeset/Figure.h"
 #include "platform/typeset/Formula.h"
+#include "platform/typeset/FormulaPicture.h"
 #include "platform/typeset/PaneText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -175,7 +177,7 @@ const std::map<std::string, std::set<QString>> kControlProperties = [] {
         {"TMemo", {"lines", "scrollBars"}},
         {"TLabel", {"caption"}},
         {"TEdit", {"text"}},
-        {"TImage", {"picture", "stretch", "question"}},
+        {"TImage", {"picture", "formulas", "stretch", "question"}},
     };
     for (auto& [kind, own] : properties)
         own.insert(common.begin(), common.end());
@@ -201,6 +203,15 @@ TScrollStyle ScrollStyleOf(const std::string& name, const std::string& where)
     if (name == "ssBoth")
         return TScrollStyle::ssBoth;
     throw FormError(where + ": unknown scroll bars \"" + name + "\"");
+}
+
+// A picture named NAME@4x.jpg is rendered at four times its own size; any
+// other at its own size.
+int RenderedScale(const std::string& path)
+{
+    static const QRegularExpression scaled(QStringLiteral("@([1-8])x\\.[^./]+$"));
+    const QRegularExpressionMatch match = scaled.match(QString::fromStdString(path));
+    return match.hasMatch() ? match.captured(1).toInt() : 1;
 }
 
 } // namespace
@@ -252,6 +263,23 @@ std::vector<std::shared_ptr<const InlineObject>> FormBuilder::PaneObjects(const 
         }
     }
     return objects;
+}
+
+std::shared_ptr<const FormulaPicture> FormBuilder::FormulaLines(const std::string& path,
+                                                                const std::string& control) const
+{
+    std::vector<std::shared_ptr<const Formula>> lines;
+    for (const QString& line : QString::fromUtf8(File(path, control, "formulas")).split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith(QLatin1String("$$")) || !line.endsWith(QLatin1String("$$")) ||
+            line.count(QLatin1Char('$')) != 4)
+            Fail(control, "each line of " + path + " is one displayed formula, between $$ and $$: " + S(line));
+        lines.push_back(RenderedFormula(line, control));
+    }
+    if (lines.empty())
+        Fail(control, path + " holds no formula");
+    return std::make_shared<const FormulaPicture>(std::move(lines));
 }
 
 std::string FormBuilder::Shown(const std::string& text, const std::string& control) const
@@ -394,13 +422,27 @@ void FormBuilder::ReadControl(const QJsonObject& control)
     } else if (kind == "TEdit") {
         made = std::make_unique<TEdit>(name, form, fields.TextOr("text", ""));
     } else {
-        const std::string path = fields.Text("picture");
-        QByteArray jpeg = File(path, name, "picture");
-        QSize size;
-        std::string error;
-        if (!CheckJpeg(jpeg, &size, &error))
-            Fail(name, TImage::Broken(path, error));
-        auto image = std::make_unique<TImage>(name, form, std::move(jpeg), path, fields.Flag("stretch", false));
+        if (fields.Has("formulas") == fields.Has("picture"))
+            Fail(name, "a picture frame holds either a picture or formulas");
+        std::unique_ptr<TImage> image;
+        if (fields.Has("formulas")) {
+            if (fields.Has("stretch"))
+                Fail(name, "formulas are drawn in their own proportions and are not stretched");
+            image = std::make_unique<TImage>(name, form, FormulaLines(fields.Text("formulas"), name),
+                                             QSize(fields.Number("width"), fields.Number("height")));
+        } else {
+            const std::string path = fields.Text("picture");
+            QByteArray jpeg = File(path, name, "picture");
+            QSize size;
+            std::string error;
+            if (!CheckJpeg(jpeg, &size, &error))
+                Fail(name, TImage::Broken(path, error));
+            const int scale = RenderedScale(path);
+            if (size.width() % scale || size.height() % scale)
+                Fail(name, "the picture " + path + " is not " + std::to_string(scale) + " times a size in pixels");
+            image = std::make_unique<TImage>(name, form, std::move(jpeg), path, size / scale,
+                                             fields.Flag("stretch", false));
+        }
         image->question_ = fields.TextOr("question", "");
         made = std::move(image);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Formula;
+class FormulaPicture;
 class InlineObject;
 class TForm;
 class TObject;
@@ -41,6 +42,8 @@ class FormBuilder {
     // path, in order; a figure's is beside the text, in its figures/ folder.
     std::vector<std::shared_ptr<const InlineObject>> PaneObjects(const QString& text, const std::string& path,
                                                                  const std::string& control) const;
+    // The picture of the displayed formulas stored at path, one a line.
+    std::shared_ptr<const FormulaPicture> FormulaLines(const std::string& path, const std::string& control) const;
     // A text as a widget shows it: each formula in its linear form.
     std::string Shown(const std::string& text, const std::string& control) const;
     std::vector<std::string> Shown(std::vector<std::string> texts, const std::string& control) const;

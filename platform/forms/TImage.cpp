@@ -4,6 +4,7 @@
 #include "TForm.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/pictures/Jpeg.h"
+#include "platform/typeset/FormulaPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,44 +17,58 @@ class ImageWidget : public QWidget {
     Q_OBJECT
 
   public:
-    ImageWidget(QByteArray compressed, std::string where, std::string path, bool stretched, QWidget* parent)
-        : QWidget(parent), jpeg(std::move(compressed)), where(std::move(where)), path(std::move(path)),
-          stretch(stretched)
+    ImageWidget(QByteArray compressed, std::string where, std::string path, QSize own, bool stretched,
+                std::shared_ptr<const FormulaPicture> formulas, QWidget* parent)
+        : QWidget(parent), jpeg(std::move(compressed)), where(std::move(where)), path(std::move(path)), own(own),
+          stretch(stretched), formulas(std::move(formulas))
     {
     }
 
+    // Kept while the frame lives, to decode again at another size: an
+    // embedded picture is read where it lies, so this costs no memory.
     QByteArray jpeg;
     // The window and the control, and the picture's file, for a report.
     std::string where;
     std::string path;
-    QImage picture;
+    QSize own;
     bool stretch;
-    // The picture as last painted: scaled to the frame once, not per paint.
+    std::shared_ptr<const FormulaPicture> formulas;
+    // The picture as last painted, in device pixels: decoded for the frame
+    // once, not per paint.
     QPixmap painted;
 
-    const QImage& Decoded()
+    // The picture decoded and scaled smoothly to pixels; null (reported once)
+    // if it is broken.
+    QImage Decoded(QSize pixels)
     {
-        if (picture.isNull() && !jpeg.isEmpty()) {
-            std::string error;
-            picture = DecodeJpeg(jpeg, &error);
-            if (picture.isNull())
-                std::cerr << "matematika: " << where << ": " << TImage::Broken(path, error) << std::endl;
-            jpeg.clear();
+        if (formulas) {
+            QImage image(pixels, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            formulas->Draw(&painter, QRectF(QPointF(), pixels));
+            return image;
         }
-        return picture;
+        if (jpeg.isEmpty() || pixels.isEmpty())
+            return {};
+        std::string error;
+        const QImage image = DecodeJpeg(jpeg, &error, pixels);
+        if (image.isNull()) {
+            std::cerr << "matematika: " << where << ": " << TImage::Broken(path, error) << std::endl;
+            jpeg.clear();
+            return {};
+        }
+        return image.size() == pixels ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    // The picture scaled smoothly to the frame (or to its own size at the
-    // program's zoom level) in device pixels, so that it stays smooth on a
-    // scaled screen and zoomed.
+    // The picture at the frame's size (or at its own size at the program's
+    // zoom level) in device pixels, so that it stays sharp on a scaled
+    // screen and zoomed.
     const QPixmap& Prepared()
     {
-        const QImage& shown = Decoded();
         const qreal ratio = devicePixelRatioF();
-        const QSize wanted = (stretch ? size() : Zoom::Program().Scaled(QRect(QPoint(), shown.size())).size()) * ratio;
-        if (!shown.isNull() && (painted.size() != wanted || painted.devicePixelRatio() != ratio)) {
-            painted = QPixmap::fromImage(
-                shown.size() == wanted ? shown : shown.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QSize wanted = (stretch ? size() : Zoom::Program().Scaled(QRect(QPoint(), own)).size()) * ratio;
+        if (painted.size() != wanted || painted.devicePixelRatio() != ratio) {
+            painted = QPixmap::fromImage(Decoded(wanted));
             painted.setDevicePixelRatio(ratio);
         }
         return painted;
@@ -62,17 +77,28 @@ class ImageWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QImage& shown = Decoded();
-        if (shown.isNull())
-            return;
-        QPainter(this).drawPixmap(0, 0, Prepared());
+        QPainter painter(this);
+        if (formulas)
+            formulas->Draw(&painter, rect());
+        else
+            painter.drawPixmap(0, 0, Prepared());
     }
+
+    // A hidden window keeps no decoded pictures.
+    void hideEvent(QHideEvent*) override { painted = QPixmap(); }
 };
 
-TImage::TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, bool stretch)
-    : TControl(std::move(name), form), jpeg_(std::move(jpeg)), path_(std::move(path)), stretch_(stretch)
+TImage::TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, QSize size, bool stretch)
+    : TControl(std::move(name), form), jpeg_(std::move(jpeg)), path_(std::move(path)), size_(size), stretch_(stretch)
 {
 }
+
+TImage::TImage(std::string name, TForm* form, std::shared_ptr<const FormulaPicture> formulas, QSize size)
+    : TControl(std::move(name), form), size_(size), formulas_(std::move(formulas))
+{
+}
+
+TImage::~TImage() = default;
 
 std::string TImage::Broken(const std::string& path, const std::string& why)
 {
@@ -82,7 +108,7 @@ std::string TImage::Broken(const std::string& path, const std::string& why)
 QWidget* TImage::CreateWidget(QWidget* parent)
 {
     InstallAccessibleRoles();
-    auto* frame = new ImageWidget(jpeg_, Form()->Name() + ": " + Name(), path_, stretch_, parent);
+    auto* frame = new ImageWidget(jpeg_, Form()->Name() + ": " + Name(), path_, size_, stretch_, formulas_, parent);
     jpeg_.clear();
     return frame;
 }
@@ -91,8 +117,14 @@ ImageWidget* TImage::Frame() const { return static_cast<ImageWidget*>(Widget());
 
 bool TImage::Stretch() const { return Frame()->stretch; }
 
-const QImage& TImage::Picture() const { return Frame()->Decoded(); }
+QImage TImage::Picture() const { return Frame()->Decoded(Frame()->own); }
 
-void TImage::PreparePicture() { Frame()->Prepared(); }
+bool TImage::HoldsPixels() const { return !Frame()->painted.isNull(); }
+
+void TImage::PreparePicture()
+{
+    if (!Frame()->formulas)
+        Frame()->Prepared();
+}
 
 #include "TImage.moc"

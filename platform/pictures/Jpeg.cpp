@@ -92,11 +92,24 @@ std::string MarkerFault(const unsigned char* at, const unsigned char* end)
     return "the picture is cut short (no end-of-image marker)";
 }
 
+// The eighths of its size that a picture of size full is decoded at: a
+// half or a quarter where libjpeg gives exactly the size shown (it halves
+// and quarters as cleanly as averaging pixels would), else all of it, since
+// a reduced picture scaled again blurs thin lines.
+unsigned int EighthsFor(QSize full, QSize shown)
+{
+    for (const unsigned int eighths : {2U, 4U})
+        if (QSize(static_cast<int>((static_cast<unsigned int>(full.width()) * eighths + 7) / 8),
+                  static_cast<int>((static_cast<unsigned int>(full.height()) * eighths + 7) / 8)) == shown)
+            return eighths;
+    return 8;
+}
+
 // Runs libjpeg over the data: reads the header into *size and where it
 // ends into *headerEnd and, unless image is null, decodes the picture into
-// *image. Holds no object with a destructor, so the error handler may jump
-// back here. False on failure.
-bool Run(const QByteArray& data, QSize* size, qsizetype* headerEnd, QImage* image, ErrorManager* manager)
+// *image, at the size shown where that is not empty and libjpeg can. Holds no object with a destructor, so the error
+// handler may jump back here. False on failure.
+bool Run(const QByteArray& data, QSize shown, QSize* size, qsizetype* headerEnd, QImage* image, ErrorManager* manager)
 {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&manager->base);
@@ -128,6 +141,10 @@ bool Run(const QByteArray& data, QSize* size, qsizetype* headerEnd, QImage* imag
         // in a native word), which it scales and paints without converting
         // the whole picture first.
         info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+        if (!shown.isEmpty()) {
+            info.scale_num = EighthsFor(*size, shown);
+            info.scale_denom = 8;
+        }
         jpeg_start_decompress(&info);
         *image =
             QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
@@ -156,7 +173,7 @@ bool CheckJpeg(const QByteArray& data, QSize* size, std::string* error)
     }
     ErrorManager manager{};
     qsizetype headerEnd = 0;
-    if (!Run(data, size, &headerEnd, nullptr, &manager)) {
+    if (!Run(data, {}, size, &headerEnd, nullptr, &manager)) {
         *error = manager.message;
         return false;
     }
@@ -165,7 +182,7 @@ bool CheckJpeg(const QByteArray& data, QSize* size, std::string* error)
     return error->empty();
 }
 
-QImage DecodeJpeg(const QByteArray& data, std::string* error)
+QImage DecodeJpeg(const QByteArray& data, std::string* error, QSize shown)
 {
     if (data.isEmpty()) {
         *error = "empty file";
@@ -175,7 +192,7 @@ QImage DecodeJpeg(const QByteArray& data, std::string* error)
     QSize size;
     qsizetype headerEnd = 0;
     ErrorManager manager{};
-    if (!Run(data, &size, &headerEnd, &image, &manager)) {
+    if (!Run(data, shown, &size, &headerEnd, &image, &manager)) {
         *error = manager.message;
         return {};
     }
