@@ -123,7 +123,7 @@ const std::vector<Pane> kPanes = {
      "Класификация на ъгли",
      25,
      -1,
-     {"изправен ъгъл", "180°", "На картинката", "90°", "прав ъгъл", "остър ъгъл", "тъп ъгъл", "връхни ъгли"}},
+     {"Изправен ъгъл", "180°", "На картинката", "Прав ъгъл", "90°", "Остър ъгъл", "Тъп ъгъл", "Връхни ъгли"}},
     {"Form3",
      "Memo2",
      "Формули за лица",
@@ -190,7 +190,7 @@ const std::vector<Pane> kPanes = {
      "Синусова теорема",
      19,
      -1,
-     {"S = (ac sin B)/2 = (bc sin A)/2 = (ab sin C)/2", "⇒", "ac sin B = bc sin A = ab sin C",
+     {"S = (ac sin B)/2 = (bc sin A)/2 = (ab sin C)/2", "Умножаваме по 2:", "ac sin B = bc sin A = ab sin C",
       "Триъгълник ABC, вписан в окръжност с център O и радиус R", "е диаметър на описаната окръжност.",
       "a = 2R sin B′ = 2R sin A", "Косинусова теорема", "a² = b² + c² − 2bc cos A", "b² = c² + a² − 2ca cos B",
       "c² = a² + b² − 2ab cos C"}},
@@ -405,7 +405,8 @@ void Lessons::panesHoldTheirLessons()
     const std::vector<std::string> lines = memo->Lines();
 
     // The pane shows the stored text exactly, blanks and tabs kept, with each
-    // formula read out in the linear form its rendering carries.
+    // formula read out in the linear form its rendering carries and each
+    // heading by its words.
     QFile file(QStringLiteral(":/content/%1/%2.txt").arg(pane.form, pane.memo));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray stored = file.readAll();
@@ -413,7 +414,8 @@ void Lessons::panesHoldTheirLessons()
     stored.chop(1);
     std::vector<std::string> storedLines;
     for (const QByteArray& line : stored.split('\n'))
-        storedLines.push_back(WithLinearFormulas(QString::fromUtf8(line)).toStdString());
+        storedLines.push_back(line.startsWith("## ") ? line.mid(3).toStdString()
+                                                     : WithLinearFormulas(QString::fromUtf8(line)).toStdString());
     QCOMPARE(lines, storedLines);
 
     QCOMPARE(int(lines.size()), pane.lines);
