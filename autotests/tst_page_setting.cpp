@@ -309,8 +309,10 @@ void PageSetting::formulasAreDrawnOnTheirLines()
             const QImage view = ViewWith(editor, block, &first);
             const int at = position - block.position();
             const QTextLine line = block.layout()->lineForTextPosition(at);
-            const int top = first.top() + qRound(line.y());
-            const qreal baseline = top + line.ascent();
+            // The line's rows: those wholly inside it, not the next line's first.
+            const qreal lineTop = first.top() + line.y();
+            const int top = qCeil(lineTop);
+            const qreal baseline = lineTop + line.ascent();
             const QString trailing = linear.Between(position, position + 1).mid(formula->Linear().size());
             const qreal left = editor->cursorRect(QTextCursor(block)).left() + line.cursorToX(at) - line.x();
             const qreal right =
@@ -318,7 +320,7 @@ void PageSetting::formulasAreDrawnOnTheirLines()
             // Its own width in its line, down to a little below its box:
             // ink further down is the next line's.
             const InlineObject::Size size = formula->SizeBeside(font, 0);
-            const int bottom = std::min(top + qFloor(line.height()), qCeil(baseline + size.descent) + 3);
+            const int bottom = std::min(qFloor(lineTop + line.height()), qCeil(baseline + size.descent) + 3);
             const QRect room(qFloor(left), top, qCeil(right - left), bottom - top);
             if (room.bottom() >= view.height())
                 continue;
