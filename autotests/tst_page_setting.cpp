@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -108,6 +109,30 @@ std::pair<int, int> InkRows(const QImage& image, const QRect& rect, int paper = 
                 break;
             }
     return {first, last};
+}
+
+int InkIn(const QImage& image, const QRect& rect)
+{
+    int ink = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += Ink(image, x, y);
+    return ink;
+}
+
+// The ink of words drawn in a face on their own.
+int InkOfWords(const QString& words, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(qCeil(metrics.horizontalAdvance(words)) + 4, qCeil(metrics.height()) + 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2, 2 + metrics.ascent()), words);
+    painter.end();
+    return InkIn(image, image.rect());
 }
 
 // The size of each outline of a rendering, against the formula's own font,
@@ -433,6 +458,12 @@ void PageSetting::headingsAreSetApartAndReadAsTheirWords()
             const qreal plain = QFontMetricsF(font).height();
             QVERIFY2(inkTop - line.top() > 0.5 * plain, qPrintable(where));
             QVERIFY2(inkBottom < line.bottom(), qPrintable(where));
+            // Bold: its strokes carry a good deal more ink than the same
+            // words in the text's face.
+            const int regular = InkOfWords(heading->Linear(), font);
+            QVERIFY2(InkIn(view, line) > 1.2 * regular,
+                     qPrintable(where +
+                                QStringLiteral(": ink %1, %2 in the text's face").arg(InkIn(view, line)).arg(regular)));
         }
     }
     for (const char* expected : {"Призма", "Пирамида", "Формула за дължината на медиана", "Косинусова теорема"})
