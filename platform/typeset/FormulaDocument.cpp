@@ -118,10 +118,8 @@ void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTex
     const QRectF box(rect.left() + placement.indent, baseline - size.ascent, size.width, size.ascent + size.descent);
     painter->setFont(font);
     object->Draw(painter, box);
-    if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty()) {
-        painter->setFont(font);
+    if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty())
         painter->drawText(QPointF(box.right(), baseline), trailing);
-    }
 }
 
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
