@@ -38,6 +38,17 @@ inline std::vector<TMemo*> Panes(TForm* browser)
     return panes;
 }
 
+// Every pane of the lesson windows and the reference pages.
+inline std::vector<TMemo*> EveryPane()
+{
+    std::vector<TMemo*> panes;
+    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
+                        static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)})
+        for (TMemo* pane : Panes(form))
+            panes.push_back(pane);
+    return panes;
+}
+
 // The 1-based number of the one visible pane, 0 for none, -1 for several.
 inline int VisiblePane(const std::vector<TMemo*>& panes)
 {

@@ -128,7 +128,7 @@ const std::vector<Pane> kPanes = {
      "Класификация на ъгли",
      25,
      -1,
-     {"изправен ъгъл", "180°", "На картинката", "90°", "прав ъгъл", "остър ъгъл", "тъп ъгъл", "връхни ъгли"}},
+     {"Изправен ъгъл", "180°", "На картинката", "Прав ъгъл", "90°", "Остър ъгъл", "Тъп ъгъл", "Връхни ъгли"}},
     {"Form3",
      "Memo2",
      "Формули за лица",
@@ -155,7 +155,7 @@ const std::vector<Pane> kPanes = {
      32,
      -1,
      {"Равностранен триъгълник", "1)", "S = (1/4)a²√3", "7)", "Равнобедрен триъгълник", "Правоъгълен триъгълник",
-      "α + β = 90°", "Лицето е S = (1/2)ab", "c² = a² + b² (Питагорова теорема)", "a = c sin α = c cos β",
+      "α + β = 90°", "S = (1/2)ab", "c² = a² + b²", "a = c sin α = c cos β",
       "b = c sin β = c cos α"}},
     {"Form3",
      "Memo5",
@@ -195,7 +195,7 @@ const std::vector<Pane> kPanes = {
      "Синусова теорема",
      19,
      -1,
-     {"S = (ac sin β)/2 = (bc sin α)/2 = (ab sin γ)/2", "⇒", "ac sin β = bc sin α = ab sin γ",
+     {"S = (ac sin β)/2 = (bc sin α)/2 = (ab sin γ)/2", "Умножаваме по 2:", "ac sin β = bc sin α = ab sin γ",
       "Триъгълник ABC, вписан в окръжност с център O и радиус R", "е диаметър на описаната окръжност.",
       "a = 2R sin ∢BB′C = 2R sin α", "Косинусова теорема", "a² = b² + c² − 2bc cos α", "b² = c² + a² − 2ca cos β",
       "c² = a² + b² − 2ab cos γ"}},
@@ -304,7 +304,7 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form6", 22, "            Cₙᵏ + Cₙᵏ⁺¹ = Cₙ₊₁ᵏ⁺¹"},
     {"Form6", 25, "            "},
     {"Form6", 26, "Мултиномна формула"},
-    {"Form6", 28, "            (x₁ + x₂ + … + xₚ)ⁿ = ∑n!/(n₁! n₂!…nₚ!) x₁ⁿ¹x₂ⁿ²…xₚⁿᵖ,"},
+    {"Form6", 28, "            (x + y + … + z)ⁿ = ∑n!/(k! m!…p!) xᵏyᵐ…zᵖ,"},
 };
 
 // Windows-1251 beyond ASCII, and the mathematical signs that the lessons use.
@@ -313,7 +313,7 @@ const QString kCodePage1251Extra = QString::fromUtf8("ЂЃ‚ѓ„…†‡€�
 
 // The signs of the lessons and their formulas' linear forms: powers and
 // indices, primes, arrows, relations, the angle sign.
-const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏᵖ⁺₁₂₃₊₋ₐₖₙₚ");
+const QString kMathSigns = QString::fromUtf8("≠≤≥∞√παβγεω∢∑−′→⇒⇔∥ℝ²³¹⁴⁵⁶⁻ⁿˣᵏᵐᵖ⁺₁₂₃₊₋ₐₖₙₚ");
 
 bool InRepertoire(QChar c)
 {
@@ -411,7 +411,8 @@ void Lessons::panesHoldTheirLessons()
     const std::vector<std::string> lines = memo->Lines();
 
     // The pane shows the stored text exactly, blanks and tabs kept, with each
-    // formula read out in the linear form its rendering carries.
+    // formula read out in the linear form its rendering carries and each
+    // heading by its words.
     QFile file(QStringLiteral(":/content/%1/%2.txt").arg(pane.form, pane.memo));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray stored = file.readAll();
@@ -419,7 +420,8 @@ void Lessons::panesHoldTheirLessons()
     stored.chop(1);
     std::vector<std::string> storedLines;
     for (const QByteArray& line : stored.split('\n'))
-        storedLines.push_back(WithLinearFormulas(QString::fromUtf8(line)).toStdString());
+        storedLines.push_back(line.startsWith("## ") ? line.mid(3).toStdString()
+                                                     : WithLinearFormulas(QString::fromUtf8(line)).toStdString());
     QCOMPARE(lines, storedLines);
 
     QCOMPARE(int(lines.size()), pane.lines);

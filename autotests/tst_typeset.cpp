@@ -19,16 +19,6 @@
 
 namespace {
 
-std::vector<TMemo*> EveryPane()
-{
-    std::vector<TMemo*> panes;
-    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
-                        static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)})
-        for (TMemo* pane : Panes(form))
-            panes.push_back(pane);
-    return panes;
-}
-
 // The pane's window and name, for the messages.
 QString Where(TMemo* pane)
 {

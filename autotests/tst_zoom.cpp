@@ -23,6 +23,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 
@@ -440,7 +441,8 @@ double GreyShare(const QImage& picture)
 // a picture enlarged from its size at 100 % has edges three times as wide.
 void ZoomTest::formulaPicturesAreSharpWhenZoomed()
 {
-    for (TImage* picture : {Form6->Image1, Form6->Image2, Form6->Image3, Form6->Image4, Form6->Image5}) {
+    for (TImage* picture :
+         std::initializer_list<TImage*>{Form6->Image1, Form6->Image2, Form6->Image3, Form6->Image4, Form6->Image5}) {
         QVERIFY(Zoom::Program().SetPercent(300));
         Open(Form6);
         const QImage shown = picture->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);

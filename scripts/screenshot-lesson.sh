@@ -3,26 +3,41 @@
 # at a changed text or figure.
 #   scripts/screenshot-lesson.sh PROGRAM BUTTON TOPIC OUT.png [SCALE]
 # BUTTON is the main window's button (1 Алгебра … 5 Биноми), TOPIC the
-# lesson's place in the window's list (1 for the first), SCALE the screen's
-# scale factor (1 by default). Shows the lesson's window alone.
+# lesson's place in the window's list (1 for the first; 0 for a page without
+# a list), SCALE the screen's scale factor (1 by default). Shows the lesson's
+# window alone. Optional settings:
+#   SIZE=1024x768   the screen's size at scale 1 (1280x1024 by default)
+#   ZOOM=200        the program's zoom level, in per cent (100 by default)
+#   PAGES=3         page keys pressed in the lesson's pane before the shot
 set -euo pipefail
 program=$1 button=$2 topic=$3 out=$4 scale=${5:-1}
+size=${SIZE:-1280x1024} zoom=${ZOOM:-100} pages=${PAGES:-0}
 source "$(dirname "$0")/e2e-lib.sh"
-SCREEN=$((1280 * scale))x$((1024 * scale))x24 start_x_session
+SCREEN=$((${size%x*} * scale))x$((${size#*x} * scale))x24 start_x_session
 trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
 
-QT_SCALE_FACTOR=$scale "$program" &
+QT_SCALE_FACTOR=$scale "$program" --zoom "$zoom" &
 app=$!
 window_titled "Математика" >/dev/null
 titles=(Алгебра Геометрия Тригонометрия Стереометрия Биноми)
 title=${titles[$((button - 1))]}
-click_in "Математика" $((96 * scale)) $(((40 * button + 16) * scale))
+# The main window's buttons grow with the zoom level.
+click_in "Математика" $((96 * scale * zoom / 100)) $(((40 * button + 16) * scale * zoom / 100))
 lesson=$(window_titled "$title")
 # The list of topics takes the focus first; the arrow keys walk it and the
 # space bar opens the topic.
-xdotool windowactivate --sync "$lesson" key Home
-for _ in $(seq 2 "$topic"); do xdotool key Down; done
-xdotool key space
+if [ "$topic" -gt 0 ]; then
+  xdotool windowactivate --sync "$lesson" key Home
+  for _ in $(seq 2 "$topic"); do xdotool key Down; done
+  xdotool key space
+  sleep 0.7
+fi
+# Tab brings the focus to the pane, whose page key turns it.
+if [ "$pages" -gt 0 ]; then
+  xdotool windowactivate --sync "$lesson"
+  [ "$topic" -gt 0 ] && xdotool key Tab
+  for _ in $(seq "$pages"); do xdotool key Next; done
+fi
 sleep 0.7
 import -window "$lesson" "$out"
 echo "$out"

@@ -16,6 +16,7 @@
 #include "platform/typeset/Figure.h"
 #include "platform/typeset/Formula.h"
 #include "platform/typeset/FormulaPicture.h"
+#include "platform/typeset/Heading.h"
 #include "platform/typeset/PaneText.h"
 
 #include <QFileInfo>
@@ -260,6 +261,8 @@ std::vector<std::shared_ptr<const InlineObject>> FormBuilder::PaneObjects(const 
                 Fail(control, "the figure " + S(piece.name) + " has no rendering figures/" + S(piece.name) +
                                   ".png (scripts/render-pictures.sh makes it)");
             objects.push_back(std::move(figure));
+        } else if (piece.kind == PanePiece::Kind::Heading) {
+            objects.push_back(std::make_shared<Heading>(piece.text));
         }
     }
     return objects;

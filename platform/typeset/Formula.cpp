@@ -75,6 +75,14 @@ qreal Formula::Descent() const
     return viewBox_.bottom() / 1000;
 }
 
+std::optional<qreal> Formula::EqualsLeft() const
+{
+    const FormulaDrawing* drawing = Drawing();
+    if (!drawing || !drawing->EqualsLeft())
+        return std::nullopt;
+    return (*drawing->EqualsLeft() - viewBox_.left()) / 1000;
+}
+
 InlineObject::Size Formula::SizeBeside(const QFont& font, qreal) const
 {
     const qreal em = QFontMetricsF(font).xHeight() / kFormulaXHeight;

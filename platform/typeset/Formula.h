@@ -23,6 +23,8 @@ class Formula : public InlineObject {
     ~Formula();
 
     const QString& Source() const { return source_; }
+    // Where its rendering is stored.
+    const QString& Path() const { return path_; }
     const QString& Linear() const override;
 
     // Sizes in ems of the formula's own font: the width, and how far it
@@ -30,6 +32,9 @@ class Formula : public InlineObject {
     qreal Width() const;
     qreal Ascent() const;
     qreal Descent() const;
+    // How far from its left edge the first equals sign starts, in ems;
+    // nothing where it has none.
+    std::optional<qreal> EqualsLeft() const;
 
     // Its em beside text is sized so that its x stands as high as the text's.
     Size SizeBeside(const QFont& font, qreal lineWidth) const override;

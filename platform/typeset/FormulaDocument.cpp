@@ -1,5 +1,8 @@
 #include "FormulaDocument.h"
 
+#include "Formula.h"
+
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
@@ -19,6 +22,31 @@ constexpr int kTrailingProperty = QTextFormat::UserProperty + 2;
 // object, and must not break between a formula and its comma.
 const QString kClosingPunctuation = QStringLiteral(",.;:!?)]»");
 
+// A formula alone on its line is displayed: indented by this many ems of the
+// text, with half a line of space above and below it, a quarter beside
+// another display, so that two in a row keep half a line apart.
+constexpr qreal kDisplayIndent = 2;
+constexpr qreal kDisplaySpace = 0.5;
+
+// The formula a line holds and nothing else, if any.
+const Formula* DisplayedIn(const QTextBlock& block)
+{
+    if (!block.isValid() || block.length() != 2)
+        return nullptr;
+    return dynamic_cast<const Formula*>(ObjectOf(block.begin().fragment().charFormat()).get());
+}
+
+// A display that starts with "=" goes on from the display above it.
+bool GoesOn(const Formula& formula)
+{
+    QStringView source(formula.Source());
+    while (source.startsWith(QLatin1Char('$')) || source.startsWith(QLatin1Char(' ')))
+        source = source.mid(1);
+    return source.startsWith(QLatin1Char('='));
+}
+
+} // namespace
+
 std::shared_ptr<const InlineObject> ObjectOf(const QTextFormat& format)
 {
     if (format.objectType() != kInlineObject)
@@ -26,7 +54,35 @@ std::shared_ptr<const InlineObject> ObjectOf(const QTextFormat& format)
     return format.property(kObjectProperty).value<std::shared_ptr<const InlineObject>>();
 }
 
-} // namespace
+FormulaLayout::Placement FormulaLayout::PlaceOf(int position, const InlineObject& object) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    const Formula* formula = DisplayedIn(block);
+    if (formula != &object)
+        return {};
+    const qreal line = QFontMetricsF(document()->defaultFont()).height();
+    const qreal space = kDisplaySpace * line;
+    Placement placement{0, DisplayedIn(block.previous()) ? space / 2 : space,
+                        DisplayedIn(block.next()) ? space / 2 : space};
+    placement.indent = IndentOf(block, *formula);
+    return placement;
+}
+
+qreal FormulaLayout::IndentOf(const QTextBlock& block, const Formula& formula) const
+{
+    const QFont font = document()->defaultFont();
+    const qreal em = formula.SizeBeside(font, lineWidth_).ascent / formula.Ascent();
+    qreal indent = kDisplayIndent * QFontInfo(font).pixelSize();
+    // A continued line sets its "=" under the first "=" of the line above.
+    const Formula* above = DisplayedIn(block.previous());
+    if (above && GoesOn(formula) && above->EqualsLeft() && formula.EqualsLeft())
+        indent = IndentOf(block.previous(), *above) + (*above->EqualsLeft() - *formula.EqualsLeft()) * em;
+    // A display wider than the line keeps to it.
+    const qreal width = formula.SizeBeside(font, lineWidth_).width;
+    if (lineWidth_ > 0)
+        indent = std::min(indent, lineWidth_ - width);
+    return std::max<qreal>(0, indent);
+}
 
 FormulaLayout::FormulaLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
@@ -35,20 +91,21 @@ void FormulaLayout::SetPaneWidth(qreal width)
     lineWidth_ = std::max<qreal>(1, width - 2 * document()->documentMargin() - cursorWidth());
 }
 
-void FormulaLayout::resizeInlineObject(QTextInlineObject item, int, const QTextFormat& format)
+void FormulaLayout::resizeInlineObject(QTextInlineObject item, int position, const QTextFormat& format)
 {
     const std::shared_ptr<const InlineObject> object = ObjectOf(format);
     if (!object)
         return;
     const QFontMetricsF text(document()->defaultFont());
     const InlineObject::Size size = object->SizeBeside(document()->defaultFont(), lineWidth_);
+    const Placement placement = PlaceOf(position, *object);
     const QString trailing = format.stringProperty(kTrailingProperty);
-    item.setWidth(size.width + text.horizontalAdvance(trailing));
-    item.setAscent(std::max(size.ascent, trailing.isEmpty() ? 0 : text.ascent()));
-    item.setDescent(std::max(size.descent, trailing.isEmpty() ? 0 : text.descent()));
+    item.setWidth(placement.indent + size.width + text.horizontalAdvance(trailing));
+    item.setAscent(placement.above + std::max(size.ascent, trailing.isEmpty() ? 0 : text.ascent()));
+    item.setDescent(placement.below + std::max(size.descent, trailing.isEmpty() ? 0 : text.descent()));
 }
 
-void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int,
+void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int position,
                                      const QTextFormat& format)
 {
     const std::shared_ptr<const InlineObject> object = ObjectOf(format);
@@ -56,13 +113,13 @@ void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTex
         return;
     const QFont font = document()->defaultFont();
     const InlineObject::Size size = object->SizeBeside(font, lineWidth_);
+    const Placement placement = PlaceOf(position, *object);
     const qreal baseline = rect.top() + item.ascent();
-    const QRectF box(rect.left(), baseline - size.ascent, size.width, size.ascent + size.descent);
+    const QRectF box(rect.left() + placement.indent, baseline - size.ascent, size.width, size.ascent + size.descent);
+    painter->setFont(font);
     object->Draw(painter, box);
-    if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty()) {
-        painter->setFont(font);
+    if (const QString trailing = format.stringProperty(kTrailingProperty); !trailing.isEmpty())
         painter->drawText(QPointF(box.right(), baseline), trailing);
-    }
 }
 
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,

@@ -11,7 +11,10 @@
 #include <memory>
 #include <vector>
 
+class Formula;
+class QTextBlock;
 class QTextDocument;
+class QTextFormat;
 
 // A plain-text pane's document with formulas and figures in its text: each is
 // one object character, drawn on the text's baseline at the size of the
@@ -30,6 +33,16 @@ class FormulaLayout : public QPlainTextDocumentLayout {
                           const QTextFormat& format) override;
 
   private:
+    // Where an object stands in its line: a display is indented and set
+    // apart; everything else stands where the text puts it.
+    struct Placement {
+        qreal indent = 0;
+        qreal above = 0;
+        qreal below = 0;
+    };
+    Placement PlaceOf(int position, const InlineObject& object) const;
+    qreal IndentOf(const QTextBlock& block, const Formula& formula) const;
+
     qreal lineWidth_ = 0; // none until the pane has a width
 };
 
@@ -37,6 +50,10 @@ class FormulaLayout : public QPlainTextDocumentLayout {
 // turn from objects.
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
                      const std::vector<std::shared_ptr<const InlineObject>>& objects);
+
+// The formula or figure a character of the document stands for; null for a
+// character of text.
+std::shared_ptr<const InlineObject> ObjectOf(const QTextFormat& format);
 
 // What the document draws as text in its font: its words and the
 // punctuation beside formulas, without the formulas and figures.

@@ -203,6 +203,11 @@ std::optional<QTransform> ParseTransform(QStringView text)
 
 } // namespace
 
+// The renderer's font draws an equals sign as this outline: a continued line
+// of a display sets its own under it.
+const QLatin1String kEqualsOutline("M56 347Q56 360 70 367H707Q722 359 722 347Q722 336 708 328L390 327H72Q56 332 56 "
+                                   "347ZM56 153Q56 168 72 173H708Q722 163 722 153Q722 140 707 133H70Q56 140 56 153Z");
+
 // Walks the elements, keeping what each group passes to its children: where
 // they stand, and whether they are filled and left unstroked.
 class DrawingReader {
@@ -322,6 +327,7 @@ class DrawingReader {
             return Refuse(QStringLiteral("<%1>").arg(name));
         Paint paint = outer;
         std::optional<QPainterPath> shape;
+        bool equals = false;
         std::optional<double> x = 0, y = 0, width, height;
         for (const QXmlStreamAttribute& attribute : xml_.attributes()) {
             const QStringView key = attribute.qualifiedName();
@@ -340,6 +346,7 @@ class DrawingReader {
                 paint.strokeWidth = *WholeNumber(value);
             } else if (key == QLatin1String("d") && name == QLatin1String("path")) {
                 shape = ParsePathData(value);
+                equals = value == kEqualsOutline;
                 if (!shape)
                     return Refuse(QStringLiteral("path data \"%1\"").arg(value.left(40)));
             } else if (name == QLatin1String("rect") &&
@@ -367,6 +374,8 @@ class DrawingReader {
             return Refuse(QStringLiteral("a shape not simply filled in the current colour"));
         if (!shape->isEmpty())
             drawing_.shapes_.push_back(paint.transform.map(*shape));
+        if (equals && !drawing_.equalsLeft_)
+            drawing_.equalsLeft_ = drawing_.shapes_.back().boundingRect().left();
         // A shape holds nothing.
         while (xml_.readNext() == QXmlStreamReader::Characters && xml_.isWhitespace()) {
         }

@@ -24,6 +24,9 @@ class FormulaDrawing {
     const QRectF& ViewBox() const { return viewBox_; }
     // Fills the view box's drawing into rect in one colour.
     void Draw(QPainter* painter, const QRectF& rect, const QColor& color) const;
+    // Where the first equals sign starts, in the view box's units; nothing
+    // where the formula has none.
+    std::optional<qreal> EqualsLeft() const { return equalsLeft_; }
 
   private:
     QRectF viewBox_;
@@ -31,6 +34,7 @@ class FormulaDrawing {
     // glyphs that overlap stay filled where they meet, whichever way round
     // their outlines run.
     std::vector<QPainterPath> shapes_;
+    std::optional<qreal> equalsLeft_;
 
     friend class DrawingReader;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 const QLatin1String kFigureOpening("[[figure");
+const QLatin1String kHeadingOpening("## ");
 
 // Appends a stretch of text with its formulas; false where a dollar sign is
 // left open.
@@ -31,22 +32,27 @@ PaneText SplitPaneText(const QString& text)
 {
     static const QRegularExpression figure(
         QStringLiteral("^\\[\\[figure ([a-z0-9-]+): ([^\\[\\]$]*[^\\[\\]$ ])\\]\\]$"));
+    static const QRegularExpression heading(
+        QStringLiteral("^## ([^\\[\\]$\\s][^\\[\\]$]*[^\\[\\]$\\s]|[^\\[\\]$\\s])$"));
     PaneText split;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    QString stretch; // the lines since the last figure
+    QString stretch; // the lines since the last figure or heading
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const bool last = i + 1 == lines.size();
-        if (!line.startsWith(kFigureOpening)) {
+        const bool isFigure = line.startsWith(kFigureOpening);
+        if (!isFigure && !line.startsWith(kHeadingOpening)) {
             stretch += line;
             if (!last)
                 stretch += QLatin1Char('\n');
             continue;
         }
-        const QRegularExpressionMatch match = figure.match(line);
+        const QRegularExpressionMatch match = (isFigure ? figure : heading).match(line);
         if (!match.hasMatch()) {
             split.error =
-                QStringLiteral("line %1 is not a figure of the form [[figure NAME: What it shows.]]").arg(i + 1);
+                isFigure
+                    ? QStringLiteral("line %1 is not a figure of the form [[figure NAME: What it shows.]]").arg(i + 1)
+                    : QStringLiteral("line %1 is not a heading of the form ## Words, without formulas").arg(i + 1);
             return split;
         }
         if (!AppendWithFormulas(split.pieces, stretch)) {
@@ -54,7 +60,10 @@ PaneText SplitPaneText(const QString& text)
             return split;
         }
         stretch.clear();
-        split.pieces.push_back({PanePiece::Kind::Figure, line, match.captured(1), match.captured(2)});
+        if (isFigure)
+            split.pieces.push_back({PanePiece::Kind::Figure, line, match.captured(1), match.captured(2)});
+        else
+            split.pieces.push_back({PanePiece::Kind::Heading, match.captured(1), {}, {}});
         if (!last)
             AppendWithFormulas(split.pieces, QStringLiteral("\n"));
     }

@@ -83,7 +83,9 @@ def shown_in(content, source):
     shown = str(Path(source).with_suffix('.jpg'))
     for definition in sorted(Path(content).glob('Form*.json')):
         for control in json.loads(definition.read_text(encoding='utf-8')).get('controls', []):
-            if control.get('kind') == 'TImage' and control.get('picture') == shown:
+            # a picture rendered at a multiple of its size is named Image2@4x.jpg
+            picture = re.sub(r'@\d+x(?=\.jpg$)', '', control.get('picture', ''))
+            if control.get('kind') == 'TImage' and picture == shown:
                 return definition.name, control
     return None, None
 
