@@ -1,11 +1,12 @@
 """The pictures checked against their text. A picture's source (SVG) names its
-points: data-points="A B C" on a line, polyline or polygon names its
-vertices in order ("-" for one without a name), data-point="O" on a circle
-names its centre (r_O is then its radius), data-angle="X V Y" on a label
-says the label marks the angle XVY, and data-length="O B" that it marks the
-length of OB. The checker reads the points as the window shows them (every
-transform applied, the picture stretched to its frame) and checks the
-statements of the picture's row about them, within drawing tolerance."""
+points: data-points="A B C" on a line, polyline, polygon or a path of
+straight pieces (M, L, Z) names its vertices in order ("-" for one without a
+name), data-point="O" on a circle names its centre (r_O is then its
+radius), data-angle="X V Y" on a label says the label marks the angle XVY,
+and data-length="O B" that it marks the length of OB. The checker reads the
+points as the window shows them (every transform applied, the picture
+stretched to its frame) and checks the statements of the picture's row about
+them, within drawing tolerance."""
 import json
 import math
 import re
@@ -109,7 +110,24 @@ def _vertices(element):
         return list(zip(numbers[::2], numbers[1::2]))
     if tag == 'circle':
         return [(float(element.get('cx')), float(element.get('cy')))]
-    raise Failure(f'<{tag}> names points, but only a line, polyline, polygon or circle can')
+    if tag == 'path':
+        return _path_vertices(element.get('d'))
+    raise Failure(f'<{tag}> names points, but only a line, polyline, polygon, straight path or circle can')
+
+
+def _path_vertices(d):
+    """The corners of a path of straight pieces (M x,y L x,y … [Z]), as drawn."""
+    commands = re.findall(r'([A-Za-z])([^A-Za-z]*)', d or '')
+    if not commands or commands[0][0] != 'M' or any(c not in 'MLZ' for c, _ in commands) \
+            or any(c == 'M' for c, _ in commands[1:]) or any(c == 'Z' for c, _ in commands[:-1]):
+        raise Failure(f'path "{d}" names points, but only one of straight pieces (M, L, Z) can')
+    numbers = [float(v) for c, args in commands for v in re.split(r'[\s,]+', args.strip()) if v]
+    return list(zip(numbers[::2], numbers[1::2]))
+
+
+def _closed(element):
+    """A polygon, or a path closed by Z: its last corner joins its first."""
+    return element.tag == SVG + 'polygon' or (element.tag == SVG + 'path' and element.get('d').rstrip().endswith('Z'))
 
 
 def _label(element):
@@ -168,7 +186,7 @@ def read_picture(content, source):
                     ends = [_apply(matrix, x + float(element.get('r')), y), at]
                     picture.radii[name] = math.dist(*ends)
             shown = [(n, _apply(matrix, x, y)) for n, (x, y) in zip(listed, vertices)]
-            closing = [(shown[-1], shown[0])] if element.tag == SVG + 'polygon' else []
+            closing = [(shown[-1], shown[0])] if _closed(element) else []
             for (n, p), (m, q) in list(zip(shown, shown[1:])) + closing:
                 for name in {n, m} - {'-'}:
                     picture.along.setdefault(name, []).append((q[0] - p[0], q[1] - p[1]))

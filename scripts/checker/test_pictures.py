@@ -40,6 +40,12 @@ SPOILT = [
      'no point or angle letter'),
     ('a name that is no point name', {'extra': '<circle cx="120" cy="70" r="2" data-point="mid"/>'}, MEDIAN,
      'no point name'),
+    ('a path of straight pieces naming the median', {'extra': '<path d="M 10,110 L 125,60 Z" data-points="A M"/>'},
+     MEDIAN, None),
+    ('a path drawing the median to another end', {'extra': '<path d="M10,110 L118,60" data-points="A M"/>'}, MEDIAN,
+     'drawn at two places'),
+    ('a curved path naming points', {'extra': '<path d="M10,110 Q50,50 125,60" data-points="A M"/>'}, MEDIAN,
+     'straight pieces'),
 ]
 
 
