@@ -29,6 +29,7 @@ NEAR = 15             # px: a length's label stands this near its segment
 MOVE = 0.06           # a planted fault moves a point by 6 % of the picture's larger side
 GREEK = dict(zip('αβγδεφψω', (r'\alpha', r'\beta', r'\gamma', r'\delta', r'\varepsilon', r'\varphi', r'\psi',
                                 r'\omega')))  # a label's letter as the formulas write it
+TEXT_STYLE = ('font-size', 'text-anchor')  # what a label takes from its group
 POINT_NAME = re.compile(r"[A-Z](?:_\{?[A-Za-z0-9]+\}?|')?")
 
 
@@ -142,13 +143,14 @@ def _label(element):
     return text, name
 
 
-def _centre(element, matrix, text):
+def _centre(element, matrix, text, inherited):
     """Roughly where a label's ink stands: the anchor moved to the middle of
-    its glyphs, a third of the font size above the baseline."""
-    size = float(element.get('font-size') or 13)
+    its glyphs, a third of the font size above the baseline. A group may set
+    the font size and anchor of its labels."""
+    size = float(element.get('font-size') or inherited.get('font-size') or 13)
     x, y = float(element.get('x') or 0), float(element.get('y') or 0)
     width = 0.55 * size * len(text)
-    anchor = element.get('text-anchor', 'start')
+    anchor = element.get('text-anchor') or inherited.get('text-anchor', 'start')
     x += {'start': width / 2, 'middle': 0, 'end': -width / 2}.get(anchor, 0)
     return _apply(matrix, x, y - 0.35 * size)
 
@@ -164,8 +166,9 @@ def read_picture(content, source):
     picture = Picture(source, frame or (width, height))
     labels = []
 
-    def walk(element, matrix):
+    def walk(element, matrix, inherited):
         matrix = _compose(matrix, _transform(element.get('transform')))
+        inherited = {**inherited, **{a: element.get(a) for a in TEXT_STYLE if element.get(a)}}
         names = element.get('data-points') or element.get('data-point')
         if names:
             vertices = _vertices(element)
@@ -191,14 +194,14 @@ def read_picture(content, source):
                 for name in {n, m} - {'-'}:
                     picture.along.setdefault(name, []).append((q[0] - p[0], q[1] - p[1]))
         if element.tag == SVG + 'text':
-            labels.append((element, matrix))
+            labels.append((element, matrix, inherited))
         for child in element:
-            walk(child, matrix)
+            walk(child, matrix, inherited)
 
-    walk(root, stretch)
-    for element, matrix in labels:
+    walk(root, stretch, {})
+    for element, matrix, inherited in labels:
         text, name = _label(element)
-        centre = _centre(element, matrix, text)
+        centre = _centre(element, matrix, text, inherited)
         if element.get('data-angle'):
             corners = element.get('data-angle').split()
             if len(corners) != 3:

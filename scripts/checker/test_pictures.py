@@ -84,6 +84,12 @@ class Pictures(unittest.TestCase):
                 with self.subTest(what), self.assertRaises(Failure):
                     attempt()
 
+    def test_a_label_takes_its_size_and_anchor_from_its_group(self):
+        group = '<g text-anchor="middle" font-size="20"><text x="150" y="40">M</text></g>'
+        with tempfile.TemporaryDirectory() as root:
+            letters = picture(root, {'extra': group}).letters
+            self.assertIn(('M', (150, 40 - 0.35 * 20)), letters)
+
     def test_a_stretched_picture_is_measured_as_shown(self):
         # drawn 200 × 120, shown in a 200 × 60 frame: the angle at A is half as steep
         window = {'name': 'Image1', 'kind': 'TImage', 'width': 200, 'height': 60, 'picture': 'Form8/t.jpg',
