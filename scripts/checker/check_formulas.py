@@ -24,6 +24,7 @@ import classes
 import claims
 import faults
 import picture_rows
+import properties
 import questions
 import solutions
 import tex
@@ -68,7 +69,7 @@ def silent_problem(kind, text):
                 f'classify how to check it')
     return f'it asserts something ({" ".join(signs)}), so it is no mere name: classify how to check it'
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
-            'equation': check_equation, 'solves': check_solves, 'terms': check_terms}
+            'equation': check_equation, 'solves': check_solves, 'terms': check_terms, **properties.CHECKERS}
 LIST = 'docs/unchecked-formulas.md'
 RECORD = 'scripts/checker/rejected-faults.txt'  # the planted faults rejected when it was last written
 
@@ -151,14 +152,15 @@ def spaced(text):
 
 def bound_premises(rows):
     """The hypotheses the checked rows of each text take: their "if:" items,
-    the conditions of their domains and the equations they solve. A premise
+    the conditions of their domains, the equations they solve and the
+    conditions they hold exactly under ("iff:"). A premise
     row must be one of them, so that the text states what the check took."""
     bound = set()
     for row in rows:
         if row.kind not in CHECKERS:
             continue
         for item in split_items(row.detail):
-            keyword = re.match(r'(if|eq):\s*', item)
+            keyword = re.match(r'(if|iff|eq):\s*', item)
             body = item[keyword.end():] if keyword else item
             if keyword or not DEFINED.match(body) and not re.match(r'(solutions|value):', body):
                 bound.add((row.file, spaced(body)))
@@ -333,20 +335,22 @@ def run(root, record=None, only=None):
         if row.kind in CHECKERS:
             caught = still_true = 0
             dependents[row.file].append((formula, row, text))
-            faulty_all = faults.plant(text)
+            faulty_all = faults.plant(text) + properties.extra_faults(row.kind, text)
             for what, faulty in faulty_all:
                 try:
                     check_one(row.kind, faulty, detail)
                 except Exception:  # rejected, for whatever reason the check gives
                     caught += 1
-                    tally[what][0] += 1
-                    tally[what][1] += 1
+                    for counted in (what, f'in {row.kind} rows'):
+                        tally[counted][0] += 1
+                        tally[counted][1] += 1
                     caught_now.add(f'{row.file}\t{row.formula}\t{faulty}')
                     continue
                 if closed(faulty, detail):
                     still_true += 1  # a changed number that leaves a true statement is no fault
                     continue
                 tally[what][0] += 1
+                tally[f'in {row.kind} rows'][0] += 1
                 survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
             planted += len(faulty_all) - still_true
             rejected += caught

@@ -21,6 +21,13 @@ KINDS = {
     'implies': 'the conclusion of an "if … then"; detail: "if: …" for each premise',
     'terms': 'listed terms of a sequence, each the general term at its place; detail: "a_n = …"',
     'solves': 'a formula for a root; detail: "eq: …" the equation it solves',
+    'period': 'the least period of a function (formula: 2\\pi); detail: the function "f(t) = …"',
+    'range': 'the values of a function (formula: [-1; 1]), every one inside and both ends reached; detail: '
+             '"f(t) = …"',
+    'coordinates': 'the point at an angle on the unit circle (formula: P(\\cos t; \\sin t)); detail: "angle: t"',
+    'domain': 'where a formula holds (formula: x > 0): it holds inside and fails or is undefined outside; detail: '
+              '"of: …" the formula',
+    'iff': 'holds exactly when a condition does ("точно когато"), both ways; detail: "iff: …" the condition',
     'continued': 'the rest of the formula on an earlier line, checked with it',
     'question': 'a test question: the keyed option meets the condition on o, the others do not',
     'asked': 'a formula of a test question, its caption or an option: checked with the question',
@@ -37,7 +44,7 @@ KINDS = {
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
 CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'terms', 'question', 'asked', 'answer', 'answered',
-           'picture'}
+           'picture', 'period', 'range', 'coordinates', 'domain', 'iff'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 

@@ -6,6 +6,7 @@ import unittest
 from pathlib import Path
 
 import check_formulas
+import properties
 from test_checker import make_content, run_checker
 from verify import Failure
 from terms import check_terms, shifted
@@ -21,6 +22,23 @@ PICTURE_ROW = 'line\tformula\tkind\tdetail\n1\tForm3/figures/t.svg\tpicture\t{}\
 EQUAL_SIDES = r'\operatorname{dist}(A, B) = \operatorname{dist}(B, C)'
 LISTED = '| Form2 «Алгебра» | Memo1 | 1 | 90° | a definition |\n'
 PREMISES = 'Ако $a > 0$ и $b > 0$, то $ab > 0$.\n'
+
+# what a text says of a function in a few signs, and the rows that check it
+PERIOD, PERIOD_ROW = 'Периодът на синуса е ${}$.\n', '1\t{}\tperiod\tf(t) = \\sin t\n'
+RANGE, RANGE_ROW = 'Стойностите на косинуса са в ${}$.\n', '1\t{}\trange\tf(t) = \\cos t\n'
+POINT, POINT_ROW = 'Точката $P({})$.\n', '1\tP({})\tcoordinates\tangle: t\n'
+LN = r"y = \ln x \Rightarrow y' = \frac{1}{x}"
+DOMAIN = 'Вярно е при ${}$.\n'
+DOMAIN_ROW = '1\t{}\tdomain\tof: ' + LN.replace('{', '{{').replace('}', '}}') + '\n'
+FAMILY = 'Косинусът е нула при $t = \\dfrac{{\\pi}}{{2}}{}$.\n'
+FAMILY_ROW = '1\tt = \\dfrac{{\\pi}}{{2}}{}\tsolves\teq: \\cos t = 0; k \\in \\mathbb{{Z}}\n'
+IFF, IFF_ROW = '${}$ точно когато $a - b > 0$.\n', '1\t{}\tiff\tiff: a - b > 0\n1\ta - b > 0\tpremise\t\n'
+
+
+def said(text, row, value):
+    """A text saying value, and its table classifying it."""
+    return {TEXT: text.format(value), TABLE: HEAD + row.format(value)}
+
 
 # the rule, the files that break it, the words its failure prints, the files that keep it
 RULES = [
@@ -75,6 +93,27 @@ RULES = [
     ('a claim\'s row has its claim', {TEXT: 'Правият ъгъл.\n', TABLE: HEAD + '1\t90°\twords\ta definition\n',
                                       LIST: LISTED}, 'stale: no claim',
      {TEXT: 'Правият ъгъл е 90°.\n', TABLE: HEAD + '1\t90°\twords\ta definition\n', LIST: LISTED}),
+    ('a period is a period', said(PERIOD, PERIOD_ROW, r'\pi'),
+     'differs from f(x)', said(PERIOD, PERIOD_ROW, r'2\pi')),
+    ('a period is the least one', said(PERIOD, PERIOD_ROW, r'4\pi'),
+     'is not the least', said(PERIOD, PERIOD_ROW, r'2\pi')),
+    ('a range holds every value', said(RANGE, RANGE_ROW, '[0; 1]'),
+     'leave [0; 1]', said(RANGE, RANGE_ROW, '[-1; 1]')),
+    ('a range\'s ends are reached', said(RANGE, RANGE_ROW, '[-2; 2]'),
+     'do not reach both ends', said(RANGE, RANGE_ROW, '[-1; 1]')),
+    ('a point on the unit circle is at its angle',
+     said(POINT, POINT_ROW, r'\sin t; \cos t'), 'at another angle',
+     said(POINT, POINT_ROW, r'\cos t; \sin t')),
+    ('a domain is where the formula holds, and no wider', said(DOMAIN, DOMAIN_ROW, 'x > -1'),
+     'not defined at', said(DOMAIN, DOMAIN_ROW, 'x > 0')),
+    ('a domain is no narrower than where the formula holds', said(DOMAIN, DOMAIN_ROW, 'x > 1'),
+     'outside x > 1', said(DOMAIN, DOMAIN_ROW, 'x > 0')),
+    ('a family of roots holds them all', said(FAMILY, FAMILY_ROW, r' + 2k\pi'),
+     'the family misses roots', said(FAMILY, FAMILY_ROW, r' + k\pi')),
+    ('one root is no family', said(FAMILY, FAMILY_ROW, ''),
+     'the family misses roots', said(FAMILY, FAMILY_ROW, r' + k\pi')),
+    ('"точно когато" holds both ways', said(IFF, IFF_ROW, r'a \ge b'),
+     'the other not', said(IFF, IFF_ROW, 'a > b')),
     ('the share of planted faults rejected does not fall',
      {TEXT: '$\\sin(t - 2\\pi) = \\sin(t)$\n', TABLE: HEAD + '1\t\\sin(t - 2\\pi) = \\sin(t)\tidentity\t\n',
       check_formulas.RECORD: '1 1\n'}, 'planted faults rejected fell',
@@ -106,6 +145,50 @@ class Rules(unittest.TestCase):
         status, printed = run_on({}, key=2)
         self.assertEqual(status, 1, printed)
         self.assertIn('meets the condition too, not only the keyed 2', printed)
+
+
+    def test_the_slips_of_periods_points_and_families_are_planted_and_counted(self):
+        for files, counted in [
+                (said(PERIOD, PERIOD_ROW, r'2\pi'),
+                 ['period halved: 1 of 1', 'period doubled: 1 of 1', 'in period rows: 4 of 4']),
+                (said(POINT, POINT_ROW, r'\cos t; \sin t'),
+                 ['coordinates swapped: 1 of 1', 'coordinate negated: 1 of 1']),
+                (said(FAMILY, FAMILY_ROW, r' + k\pi'),
+                 ['family halved: 1 of 1', 'family as one root: 1 of 1'])]:
+            with self.subTest(files[TABLE]):
+                status, printed = run_on(files)
+                self.assertEqual(status, 0, printed)
+                for words in counted:
+                    self.assertIn(words, printed)
+
+
+class Properties(unittest.TestCase):
+    def test_periods_ranges_points_domains_and_conditions(self):
+        tg, cotg = r'f(t) = \operatorname{tg} t', r'f(t) = \operatorname{cotg} t'
+        arcsin = r"of: y = \arcsin x \Rightarrow y' = \frac{1}{\sqrt{1 - x^2}}"
+        for kind, formula, detail, holds in [
+                ('period', r'2\pi', r'f(t) = \sin t', True), ('period', r'2\pi', r'f(t) = \cos t', True),
+                ('period', r'\pi', tg, True), ('period', r'\pi', cotg, True),
+                ('period', r'\frac{\pi}{2}', tg, False), ('period', r'2\pi', tg, False),
+                ('period', r'\pi', r'f(t) = \cos t', False), ('period', r'\frac{2\pi}{3}', r'f(t) = \sin(3t)', True),
+                ('period', r'2\pi', r'f(t) = \sin(3t)', False),
+                ('period', r'2\pi + \frac{1}{1000}', r'f(t) = \sin t', False),
+                ('range', '[-1; 1]', r'f(t) = \sin t', True), ('range', '[-1; 1]', r'f(t) = \sin(t) \cos(t)', False),
+                ('range', r'[-1; 1 + \frac{1}{1000}]', r'f(t) = \cos t', False),
+                ('range', '[0; 1]', r'f(t) = \sin^2 t', True),
+                ('coordinates', r'(\cos t; \sin t)', 'angle: t', True),
+                ('coordinates', r'(\cos t; \sin(t + \frac{1}{1000}))', 'angle: t', False),
+                ('coordinates', r'(2\cos t; 2\sin t)', 'angle: t', False),
+                ('domain', '-1 < x < 1', arcsin, True), ('domain', '-1 < x < 0', arcsin, False),
+                ('domain', '-2 < x < 2', arcsin, False),
+                ('iff', 'a = b', 'iff: a - b = 0', True), ('iff', 'a < b', 'iff: a - b > 0', False),
+                ('iff', r'a \le b', 'iff: a - b < 0', False)]:
+            with self.subTest(kind=kind, formula=formula, detail=detail):
+                if holds:
+                    properties.CHECKERS[kind](formula, detail)
+                else:
+                    with self.assertRaises(Failure):
+                        properties.CHECKERS[kind](formula, detail)
 
 
 class Terms(unittest.TestCase):

@@ -277,8 +277,9 @@ def read_detail(detail_text):
     return Detail(detail_text)
 
 
-def check_values(formula, detail_text):
-    """identity, example, rule, implies: every statement holds at the points."""
+def check_values(formula, detail_text, points=None):
+    """identity, example, rule, implies: every statement holds at the points
+    (the points given, or those sampled from the domain)."""
     detail = read_detail(detail_text)
     values = Values(detail)
     statements = tex.read(formula, detail.context)
@@ -314,7 +315,7 @@ def check_values(formula, detail_text):
     variables = sorted(free_of([s for _, c in checks for s in c]) | free_of([s for p in premises for s in p])
                        | free_of([s for c in detail.conditions for s in c if not isinstance(s, tuple)]), key=str)
     variables = [v for v in variables if v not in values.defs]
-    for at in sampler(formula, variables, detail, values, premises):
+    for at in sampler(formula, variables, detail, values, premises) if points is None else points:
         try:
             truths = [(c, all(chain_holds(s, at) for s in signs(chain))) for c, chain in checks]
         except (ValueError, TypeError, ZeroDivisionError) as error:
@@ -397,3 +398,30 @@ def check_solves(formula, detail_text):
                 raise Failure(f'not defined at {describe(at)} ({error}): state its domain')
             if not ok:
                 raise Failure(f'does not solve the equation at {describe(at)}')
+    if detail.integers:
+        compare_family(unknown, root, detail, values)
+
+
+WINDOW = sp.Interval(-6 * sp.pi, 6 * sp.pi)  # three periods of the sine each side of 0
+
+
+def compare_family(unknown, root, detail, values):
+    """A family of roots (k whole) is every root of its equation: the two
+    sets compared over a window of periods, both ways, so that a family
+    halved or a single root stated for them all fails."""
+    whole = detail.integers
+    others = root.free_symbols - whole
+    equations = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in e] for e in detail.equations]
+    if others or len(whole) != 1 or len(equations) != 1 or free_of(equations[0]) != {unknown}:
+        raise Failure(f'a family of roots is compared with its equation\'s: one equation in {unknown} alone')
+    k, = whole
+    solved = sp.solveset(relational(equations[0]), unknown, WINDOW)
+    if not isinstance(solved, sp.FiniteSet):
+        raise Failure(f'the solver gives {solved} in {WINDOW}')
+    inner = (float(WINDOW.start) + 1e-6, float(WINDOW.end) - 1e-6)
+    expected = {round(float(s), 9) for s in solved if inner[0] < float(s) < inner[1]}
+    family = {round(float(root.subs(k, j)), 9) for j in range(-200, 201)}
+    family = {v for v in family if inner[0] < v < inner[1]}
+    if family != expected:
+        missing, extra = sorted(expected - family), sorted(family - expected)
+        raise Failure(f'the family misses roots {missing[:3]} and has non-roots {extra[:3]} in {WINDOW}')
