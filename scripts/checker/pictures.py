@@ -1,8 +1,8 @@
 """The pictures checked against their text. A picture's source (SVG) names its
 points: data-points="A B C" on a line, polyline, polygon or a path of
-straight pieces (M, L, Z) names its vertices in order ("-" for one without a
-name), data-point="O" on a circle names its centre (r_O is then its
-radius), data-angle="X V Y" on a label says the label marks the angle XVY,
+straight pieces and arcs (M, L, A, Z) names its corners in order ("-" for
+one without a name), data-point="O" on a circle names its centre (r_O is
+then its radius), data-angle="X V Y" on a label says the label marks the angle XVY,
 and data-length="O B" that it marks the length of OB. The checker reads the
 points as the window shows them (every transform applied, the picture
 stretched to its frame) and checks the statements of the picture's row about
@@ -112,18 +112,35 @@ def _vertices(element):
     if tag == 'circle':
         return [(float(element.get('cx')), float(element.get('cy')))]
     if tag == 'path':
-        return _path_vertices(element.get('d'))
-    raise Failure(f'<{tag}> names points, but only a line, polyline, polygon, straight path or circle can')
+        return [corner for corner, _ in _path_corners(element.get('d'))]
+    raise Failure(f'<{tag}> names points, but only a line, polyline, polygon, path of straight pieces and arcs '
+                  f'or circle can')
 
 
-def _path_vertices(d):
-    """The corners of a path of straight pieces (M x,y L x,y … [Z]), as drawn."""
+def _path_corners(d):
+    """The corners of a path of straight pieces and elliptical arcs
+    (M x,y L x,y A rx,ry angle large sweep x,y … [Z]), as drawn, each with
+    whether the piece reaching it is straight. An arc's ends lie on it, a
+    Bézier curve's control points do not."""
     commands = re.findall(r'([A-Za-z])([^A-Za-z]*)', d or '')
-    if not commands or commands[0][0] != 'M' or any(c not in 'MLZ' for c, _ in commands) \
+    if not commands or commands[0][0] != 'M' or any(c not in 'MLAZ' for c, _ in commands) \
             or any(c == 'M' for c, _ in commands[1:]) or any(c == 'Z' for c, _ in commands[:-1]):
-        raise Failure(f'path "{d}" names points, but only one of straight pieces (M, L, Z) can')
-    numbers = [float(v) for c, args in commands for v in re.split(r'[\s,]+', args.strip()) if v]
-    return list(zip(numbers[::2], numbers[1::2]))
+        raise Failure(f'path "{d}" names points, but only one of straight pieces and arcs (M, L, A, Z) can')
+    corners = []
+    for command, args in commands:
+        numbers = [float(v) for v in re.split(r'[\s,]+', args.strip()) if v]
+        width = 7 if command == 'A' else 2
+        corners += [((numbers[k + width - 2], numbers[k + width - 1]), command != 'A')
+                    for k in range(0, len(numbers), width)]
+    return corners
+
+
+def _straight(element, count):
+    """For each piece joining two corners (the closing one last), whether it
+    is straight: a point moved along it stays on what is drawn."""
+    if element.tag != SVG + 'path':
+        return [True] * count
+    return [straight for _, straight in _path_corners(element.get('d'))[1:]] + [True]
 
 
 def _closed(element):
@@ -190,8 +207,9 @@ def read_picture(content, source):
                     picture.radii[name] = math.dist(*ends)
             shown = [(n, _apply(matrix, x, y)) for n, (x, y) in zip(listed, vertices)]
             closing = [(shown[-1], shown[0])] if _closed(element) else []
-            for (n, p), (m, q) in list(zip(shown, shown[1:])) + closing:
-                for name in {n, m} - {'-'}:
+            pieces = list(zip(shown, shown[1:])) + closing
+            for ((n, p), (m, q)), straight in zip(pieces, _straight(element, len(pieces))):
+                for name in {n, m} - {'-'} if straight else ():
                     picture.along.setdefault(name, []).append((q[0] - p[0], q[1] - p[1]))
         if element.tag == SVG + 'text':
             labels.append((element, matrix, inherited))

@@ -44,6 +44,10 @@ SPOILT = [
      MEDIAN, None),
     ('a path drawing the median to another end', {'extra': '<path d="M10,110 L118,60" data-points="A M"/>'}, MEDIAN,
      'drawn at two places'),
+    ('an arc naming its ends', {'extra': '<path d="M 10,110 A 60,40 0 0 1 125,60" data-points="A M"/>'}, MEDIAN,
+     None),
+    ('an arc ending off the point it names', {'extra': '<path d="M 10,110 A 60,40 0 0 1 118,60" data-points="A M"/>'},
+     MEDIAN, 'drawn at two places'),
     ('a curved path naming points', {'extra': '<path d="M10,110 Q50,50 125,60" data-points="A M"/>'}, MEDIAN,
      'straight pieces'),
 ]
@@ -78,6 +82,13 @@ class Pictures(unittest.TestCase):
                              {f'point {n} moved {w}' for n in 'ABCM' for w in ('right', 'down')})
             self.assertEqual({what for what, _, along in faults if along},
                              {'point A moved right', 'point B moved right'})  # along their side AB
+
+    def test_a_point_moved_along_an_arc_leaves_what_is_drawn(self):
+        with tempfile.TemporaryDirectory() as root:
+            drawn = picture(root, {'extra': '<path d="M 125,60 A 25,10 0 0 1 175,60" data-points="M -"/>'})
+            faults = pictures.planted(drawn, MEDIAN)
+            self.assertEqual({what for what, _, along in faults if along},
+                             {'point A moved right', 'point B moved right'})  # not M, though the arc's chord is level
             for what, attempt, _ in faults:
                 if what.startswith('point A'):
                     continue  # the median's own end: moved, it is still a median
