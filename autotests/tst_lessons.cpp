@@ -234,7 +234,7 @@ const std::vector<Pane> kPanes = {
      "Memo1",
      "",
      "Взаимно положение на права и равнина",
-     182,
+     183,
      60,
      {"равнината α",
       "90°",
@@ -291,10 +291,10 @@ const std::vector<FixedLine> kFixedLines = {
     {"Form5", 60, "Призма"},
     {"Form5", 78, "Пирамида"},
     {"Form5", 97, "Пресечена пирамида"},
-    {"Form5", 108, "Цилиндър"},
-    {"Form5", 126, "Конус"},
-    {"Form5", 144, "Пресечен конус"},
-    {"Form5", 160, "Кълбо и сфера"},
+    {"Form5", 109, "Цилиндър"},
+    {"Form5", 127, "Конус"},
+    {"Form5", 145, "Пресечен конус"},
+    {"Form5", 161, "Кълбо и сфера"},
     {"Form6", 2, "n факториел"},
     {"Form6", 8, "Биномна формула за всички цели положителни числа n"},
     {"Form6", 14, "Биномни коефициенти"},
@@ -465,7 +465,7 @@ void Lessons::referencePagesKeepTheirLinesInPlace()
     // Sub-headings after the first follow their section directly and are
     // followed by one empty line.
     const std::vector<std::string> stereometry = MemoOf("Form5", "Memo1")->Lines();
-    for (int number : {31, 46, 60, 78, 97, 108, 126, 144, 160}) {
+    for (int number : {31, 46, 60, 78, 97, 109, 127, 145, 161}) {
         QVERIFY2(stereometry.at(size_t(number)).empty(), qPrintable(QString::number(number)));
         QVERIFY2(!stereometry.at(size_t(number - 2)).empty(), qPrintable(QString::number(number)));
     }

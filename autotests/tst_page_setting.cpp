@@ -28,19 +28,30 @@ QString Where(TMemo* pane, const QTextBlock& block)
            QStringLiteral(" line %1").arg(block.blockNumber() + 1);
 }
 
-// Shows a pane in its window, and hides it again when done.
+// The window that holds a pane.
+TForm* FormOf(TMemo* pane)
+{
+    for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
+                        static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)})
+        if (form->FindComponent(pane->Name()) == pane)
+            return form;
+    return nullptr;
+}
+
+// Shows a pane in its window, at the program's zoom level (a window follows
+// the level when it is shown), and hides it again when done.
 class Shown {
   public:
     explicit Shown(TMemo* pane) : pane_(pane)
     {
-        pane_->Widget()->window()->show();
+        FormOf(pane_)->Show();
         pane_->SetVisible(true);
         QApplication::processEvents();
     }
     ~Shown()
     {
         pane_->SetVisible(false);
-        pane_->Widget()->window()->hide();
+        FormOf(pane_)->Hide();
     }
 
   private:
@@ -66,6 +77,24 @@ std::vector<std::pair<int, std::shared_ptr<const Formula>>> FormulasOf(const QTe
                 formulas.emplace_back(fragment.position(), formula);
         }
     return formulas;
+}
+
+// Whether a line holds a formula or heading a good deal taller than a line
+// of text: a fraction at full size, a heading with space above it.
+bool HoldsTallObject(const QTextBlock& block, const QTextLine& line, const QFont& font)
+{
+    const int start = block.position() + line.textStart();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() < start || fragment.position() >= start + line.textLength())
+            continue;
+        if (const auto object = ObjectOf(fragment.charFormat())) {
+            const InlineObject::Size size = object->SizeBeside(font, 0);
+            if (size.ascent + size.descent > 1.3 * QFontMetricsF(font).lineSpacing())
+                return true;
+        }
+    }
+    return false;
 }
 
 // Scrolls the pane so that the block's first line is at its top, or as near
@@ -209,6 +238,8 @@ class PageSetting : public QObject {
     void everyGlyphIsLegibleAtFullSize();
     void displaysNeverTouch_data();
     void displaysNeverTouch();
+    void linesOfInkNeverTouch_data();
+    void linesOfInkNeverTouch();
     void formulasAreDrawnOnTheirLines();
     void displaysShareOneIndentAndGoOnUnderTheirEquals();
     void headingsAreSetApartAndReadAsTheirWords();
@@ -313,6 +344,70 @@ void PageSetting::displaysNeverTouch()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY2(pairs > 30, qPrintable(QString::number(pairs)));
+}
+
+void PageSetting::linesOfInkNeverTouch_data() { displaysNeverTouch_data(); }
+
+// Two lines in a row never let their ink touch, and a line that holds a
+// tall formula in running text (a fraction at full size) keeps a few
+// pixels of paper from the lines beside it, as two displays do: a bar or a
+// denominator never meets the letters of the next line.
+void PageSetting::linesOfInkNeverTouch()
+{
+    QFETCH(int, zoom);
+    QVERIFY(Zoom::Program().SetPercent(zoom));
+    QStringList faults;
+    int tallPairs = 0;
+    for (TMemo* pane : EveryPane()) {
+        const Shown shown(pane);
+        QPlainTextEdit* editor = pane->Editor();
+        const QFont font = editor->document()->defaultFont();
+        int paperBelow = -1; // rows of paper under the ink of the line above; -1 for none
+        bool tallAbove = false;
+        QTextBlock block = editor->document()->begin();
+        while (block.isValid()) {
+            // A screenful at a time: the lines wholly in view, from a block at its top.
+            editor->verticalScrollBar()->setValue(block.firstLineNumber());
+            QApplication::processEvents();
+            const QImage view = editor->viewport()->grab().toImage();
+            int rowsFrom = 0; // where the line above ends in this view
+            for (bool first = true; block.isValid(); block = block.next(), first = false) {
+                const QTextLayout* layout = block.layout();
+                const int top = editor->cursorRect(QTextCursor(block)).top();
+                if (!first && top + layout->boundingRect().height() > view.height())
+                    break;
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    // Its rows: a negative leading sets the next line a row
+                    // into this one, a row that this line's descenders reach.
+                    const int start = std::max(top + qRound(line.y()), rowsFrom);
+                    const int end = top + qRound(line.y() + line.height());
+                    const QRect rect(0, start, view.width(), end - start);
+                    rowsFrom = end;
+                    const auto [inkTop, inkBottom] = InkRows(view, rect);
+                    if (inkTop < 0 || rect.bottom() >= view.height()) {
+                        paperBelow = -1;
+                        continue;
+                    }
+                    const bool tall = !DisplayedIn(block) && HoldsTallObject(block, line, font);
+                    if (paperBelow >= 0) {
+                        const int gap = paperBelow + inkTop - rect.top();
+                        const int least = tall || tallAbove ? 3 : 1;
+                        tallPairs += tall || tallAbove;
+                        if (gap < least)
+                            faults << QStringLiteral("%1, its line %2: %3 px from the line above")
+                                          .arg(Where(pane, block))
+                                          .arg(i + 1)
+                                          .arg(gap);
+                    }
+                    paperBelow = rect.bottom() - inkBottom;
+                    tallAbove = tall;
+                }
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY2(tallPairs > 30, qPrintable(QString::number(tallPairs)));
 }
 
 // In the painted pane, each formula's ink stands where the layout put it:
@@ -457,6 +552,7 @@ void PageSetting::headingsAreSetApartAndReadAsTheirWords()
             const auto [inkTop, inkBottom] = InkRows(view, line);
             const qreal plain = QFontMetricsF(font).height();
             QVERIFY2(inkTop - line.top() > 0.5 * plain, qPrintable(where));
+
             QVERIFY2(inkBottom < line.bottom(), qPrintable(where));
             // Bold: its strokes carry a good deal more ink than the same
             // words in the text's face.

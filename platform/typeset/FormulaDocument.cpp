@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextInlineObject>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -27,6 +28,15 @@ const QString kClosingPunctuation = QStringLiteral(",.;:!?)]»");
 // another display, so that two in a row keep half a line apart.
 constexpr qreal kDisplayIndent = 2;
 constexpr qreal kDisplaySpace = 0.5;
+
+// A formula in running text keeps a tenth of a line clear above and below
+// its ink, so that a bracket or an exponent never meets the line beside it;
+// one that reaches this many lines beyond the text's ascent or descent (a
+// fraction at full size) keeps a quarter of a line on that side, as its
+// bar and denominator would otherwise crowd the letters next to them.
+constexpr qreal kClearance = 0.1;
+constexpr qreal kTallBeyond = 0.15;
+constexpr qreal kTallClearance = 0.25;
 
 // The formula a line holds and nothing else, if any.
 const Formula* DisplayedIn(const QTextBlock& block)
@@ -58,9 +68,20 @@ FormulaLayout::Placement FormulaLayout::PlaceOf(int position, const InlineObject
 {
     const QTextBlock block = document()->findBlock(position);
     const Formula* formula = DisplayedIn(block);
-    if (formula != &object)
-        return {};
-    const qreal line = QFontMetricsF(document()->defaultFont()).height();
+    const QFontMetricsF text(document()->defaultFont());
+    const qreal line = text.height();
+    if (formula != &object) {
+        if (!dynamic_cast<const Formula*>(&object))
+            return {};
+        const InlineObject::Size size = object.SizeBeside(document()->defaultFont(), lineWidth_);
+        const auto clearance = [&](qreal reach, qreal text) {
+            return (reach > text + kTallBeyond * line ? kTallClearance : kClearance) * line;
+        };
+        Placement placement;
+        placement.clearAbove = clearance(size.ascent, text.ascent());
+        placement.clearBelow = clearance(size.descent, text.descent());
+        return placement;
+    }
     const qreal space = kDisplaySpace * line;
     Placement placement{0, DisplayedIn(block.previous()) ? space / 2 : space,
                         DisplayedIn(block.next()) ? space / 2 : space};
@@ -101,8 +122,15 @@ void FormulaLayout::resizeInlineObject(QTextInlineObject item, int position, con
     const Placement placement = PlaceOf(position, *object);
     const QString trailing = format.stringProperty(kTrailingProperty);
     item.setWidth(placement.indent + size.width + text.horizontalAdvance(trailing));
-    item.setAscent(placement.above + std::max(size.ascent, trailing.isEmpty() ? 0 : text.ascent()));
-    item.setDescent(placement.below + std::max(size.descent, trailing.isEmpty() ? 0 : text.descent()));
+    // Whole pixels: a line of a fractional height leaves the view, once
+    // scrolled past it, between pixels, and every glyph below drawn a pixel
+    // off.
+    const qreal textAscent = trailing.isEmpty() ? 0 : text.ascent();
+    const qreal textDescent = trailing.isEmpty() ? 0 : text.descent();
+    item.setAscent(
+        qCeil(std::max(placement.above + std::max(size.ascent, textAscent), size.ascent + placement.clearAbove)));
+    item.setDescent(
+        qCeil(std::max(placement.below + std::max(size.descent, textDescent), size.descent + placement.clearBelow)));
 }
 
 void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTextInlineObject item, int position,

@@ -34,11 +34,14 @@ class FormulaLayout : public QPlainTextDocumentLayout {
 
   private:
     // Where an object stands in its line: a display is indented and set
-    // apart; everything else stands where the text puts it.
+    // apart; a formula in running text stands where the text puts it, with
+    // paper kept clear above and below its ink.
     struct Placement {
         qreal indent = 0;
         qreal above = 0;
         qreal below = 0;
+        qreal clearAbove = 0;
+        qreal clearBelow = 0;
     };
     Placement PlaceOf(int position, const InlineObject& object) const;
     qreal IndentOf(const QTextBlock& block, const Formula& formula) const;

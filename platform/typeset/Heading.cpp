@@ -8,8 +8,10 @@
 
 namespace {
 
-// Space above a heading, in the heights of its lines.
+// Space above a heading, and below it, in the heights of its lines: its
+// descenders keep clear of the text under it.
 constexpr qreal kSpaceBefore = 0.6;
+constexpr qreal kSpaceAfter = 0.2;
 constexpr int kWrapped = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 QFont Bold(QFont font)
@@ -28,7 +30,8 @@ InlineObject::Size Heading::SizeBeside(const QFont& font, qreal lineWidth) const
     const qreal wrapAt = lineWidth > 0 ? lineWidth : std::numeric_limits<int>::max();
     const QRectF words = metrics.boundingRect(QRectF(0, 0, wrapAt, metrics.height()), kWrapped, words_);
     const qreal space = kSpaceBefore * metrics.height();
-    return {std::min(words.width(), wrapAt), space + words.height() - metrics.descent(), metrics.descent()};
+    return {std::min(words.width(), wrapAt), space + words.height() - metrics.descent(),
+            metrics.descent() + kSpaceAfter * metrics.height()};
 }
 
 void Heading::Draw(QPainter* painter, const QRectF& rect) const
