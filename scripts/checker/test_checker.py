@@ -86,6 +86,12 @@ CASES = [
      r'solutions: (x, y) \in \{(17, 10)\}', False),  # a solution left out
     ('solves', r'x_{1,2} = \frac{-b \pm \sqrt{D}}{2a}', r'eq: ax^2 + bx + c = 0; D = b^2 - 4ac; a \ne 0; '
      r'b^2 - 4ac \ge 0', True),
+    # a system's solution as the text writes it, its values the unknowns' in order (x, y)
+    ('solves', r'(17; 10)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', True),
+    ('solves', r'(4; -3)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', True),
+    ('solves', r'(10; 17)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', False),  # the order swapped
+    ('solves', r'(4; 3)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', False),  # solves the second only
+    ('solves', r'(17; 10; 0)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', False),  # a value too many
     ('solves', r'x_{1,2} = \frac{-b \pm \sqrt{D}}{a}', r'eq: ax^2 + bx + c = 0; D = b^2 - 4ac; a \ne 0; '
      r'b^2 - 4ac \ge 0', False),
 ]

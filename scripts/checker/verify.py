@@ -372,12 +372,19 @@ def check_equation(formula, detail_text):
             raise Failure(f'solutions {found}, the text states {expected}')
 
 
+# a solution of a system as a text writes it, (17; 10): one value an unknown
+SOLUTION_PAIR = re.compile(r'\((?:[^();]+;)+[^();]+\)')
+
+
 def check_solves(formula, detail_text):
     """The formula's value, put into the equation it solves, satisfies it."""
     detail = read_detail(detail_text)
     values = Values(detail)
     if not detail.equations:
         raise Failure('name the equation it solves: "eq: …"')
+    if SOLUTION_PAIR.fullmatch(formula.strip()):
+        check_solution_pair(formula, detail, values)
+        return
     statements = tex.read(formula, detail.context)
     if len(statements) != 1 or len(statements[0][1]) != 3 or statements[0][1][1] != '=':
         raise Failure('a root formula reads "x = …"')
@@ -400,6 +407,20 @@ def check_solves(formula, detail_text):
                 raise Failure(f'does not solve the equation at {describe(at)}')
     if detail.integers:
         compare_family(unknown, root, detail, values)
+
+
+def check_solution_pair(formula, detail, values):
+    """(17; 10) solves every equation of its system, its values taken by the
+    unknowns in alphabetical order (x, y), as a point's coordinates are."""
+    parts = [p.strip() for p in formula.strip()[1:-1].split(';')]
+    equations = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in e] for e in detail.equations]
+    unknowns = sorted(free_of([s for e in equations for s in e]) - set(values.defs), key=str)
+    if len(unknowns) != len(parts):
+        raise Failure(f'{len(parts)} values for the unknowns {", ".join(map(str, unknowns)) or "none"} of its system')
+    at = {u: tex.read_expression(p, detail.context) for u, p in zip(unknowns, parts)}
+    for equation in equations:
+        if not all(chain_holds(e, at) for e in signs(equation)):
+            raise Failure(f'does not solve the system at {describe(at)}')
 
 
 WINDOW = sp.Interval(-6 * sp.pi, 6 * sp.pi)  # three periods of the sine each side of 0
