@@ -1,11 +1,14 @@
 // The topic browsers and the reference pages as a pupil uses them.
 #include "ProgramFixture.h"
+#include "platform/desktop/Zoom.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <initializer_list>
 
 namespace {
 
@@ -38,7 +41,7 @@ class ReferenceWindows : public QObject {
     void topicChoiceShowsExactlyItsPane();
     void clearHidesEveryPaneAndKeepsTheChoice();
     void typedTextSurvivesSwitchingAndHiding();
-    void picturesAreDecodedWhenShownAndGivenBackWhenHidden();
+    void picturesAreDecodedWhenShownAndLargeOnesGivenBackWhenHidden();
     void geometryPicturesStayVisibleWhateverIsChosen();
     void algebraMenusNavigate();
     void referencePagesKeepEditsAndScrollPositionWhileHidden();
@@ -135,22 +138,36 @@ void ReferenceWindows::typedTextSurvivesSwitchingAndHiding()
     QCOMPARE(Form2->Memo6->Lines().front(), std::string("Системи уравнения от втора степен с две неизвестни"));
 }
 
-// A picture is decoded when its window shows, and a hidden window holds no
-// decoded pictures.
-void ReferenceWindows::picturesAreDecodedWhenShownAndGivenBackWhenHidden()
+// A picture is decoded when its window first shows; a hidden window keeps its
+// small pictures, so that it opens again without decoding them, and gives
+// back the large ones (zoomed to 300 %).
+void ReferenceWindows::picturesAreDecodedWhenShownAndLargeOnesGivenBackWhenHidden()
 {
     const std::vector<TImage*> pictures = {Form5->Image1, Form5->Image2, Form5->Image3, Form5->Image4, Form5->Image5,
                                            Form5->Image6, Form5->Image7, Form5->Image8, Form5->Image9, Form5->Image10};
     Form5->Hide();
-    for (TImage* picture : pictures)
-        QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
     ShowOnly(Form5);
     QVERIFY(QTest::qWaitForWindowExposed(Form5->Window()));
     for (TImage* picture : pictures)
         QTRY_VERIFY2(picture->HoldsPixels(), picture->Name().c_str());
     Form5->Hide();
     for (TImage* picture : pictures)
+        QVERIFY2(picture->HoldsPixels(), picture->Name().c_str());
+    // At 300 % the page is larger than the screen: its pictures are drawn
+    // here whether scrolled into view or not.
+    Zoom::Program().SetPercent(300);
+    ShowOnly(Form5);
+    QVERIFY(QTest::qWaitForWindowExposed(Form5->Window()));
+    for (TImage* picture : pictures)
+        picture->PreparePicture();
+    Form5->Hide();
+    Zoom::Program().SetPercent(100);
+    // At 300 % a picture of more than some 170 by 170 pixels takes more than
+    // a megabyte; the smaller ones stay.
+    for (TImage* picture : std::initializer_list<TImage*>{Form5->Image2, Form5->Image4, Form5->Image5})
         QVERIFY2(!picture->HoldsPixels(), picture->Name().c_str());
+    for (TImage* picture : std::initializer_list<TImage*>{Form5->Image1, Form5->Image8, Form5->Image10})
+        QVERIFY2(picture->HoldsPixels(), picture->Name().c_str());
 }
 
 void ReferenceWindows::geometryPicturesStayVisibleWhateverIsChosen()

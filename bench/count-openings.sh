@@ -14,10 +14,12 @@ source scripts/e2e-lib.sh
 start_x_session
 out=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$out"' EXIT
-valgrind --tool=callgrind --collect-atstart=yes --callgrind-out-file="$out/steps" \
+valgrind --tool=callgrind --collect-atstart=yes --separate-threads=yes --callgrind-out-file="$out/steps" \
   "$build/bench/bench_startup_probe" "$mode" >/dev/null 2>"$out/log"
-# Each step's counts are dumped in a file of their own, named in its header.
-for dump in "$out"/steps.*; do
+# Each step's counts are dumped in a file of their own, named in its header;
+# the main thread's alone: the toolkit's helper threads (smooth scaling) are
+# counted only at exit.
+for dump in "$out"/steps.*-01; do
   awk '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); step = $0 }
        /^summary:/ { print step "\t" $2 }' "$dump"
 done | sort -V

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "TImage.h"
 #include "platform/desktop/Look.h"
 #include "platform/desktop/SingleProgram.h"
 #include "platform/desktop/StartFailure.h"
@@ -114,10 +115,10 @@ void TApplication::Report(const FormError& error)
 namespace {
 
 // Once the main window has painted, reads the other windows and makes their
-// widgets, one window at a time whenever the event loop is idle, then parses
-// their formulas' drawings: a window then opens at once, and the main window
-// is not kept waiting. Pictures are decoded when first shown, at the size
-// shown.
+// widgets, one window at a time whenever the event loop is idle, then decodes
+// their pictures at the size they are shown at and parses their formulas'
+// drawings: a window then opens at once, and the main window is not kept
+// waiting.
 class BackgroundRealizer : public QObject {
   public:
     BackgroundRealizer(QWidget* mainClientArea, std::vector<TForm*> forms) : forms_(std::move(forms))
@@ -139,15 +140,21 @@ class BackgroundRealizer : public QObject {
   private:
     void Next()
     {
-        // Then the formulas' drawings, a few at a time, so that a press
-        // waits for no more than a few of them.
+        // Then the pictures, one at a time, and the formulas' drawings, a
+        // few at a time, so that a press waits for no more than that.
         if (next_ == forms_.size()) {
-            if (Formula::PrepareDrawings(kDrawingsPerStep))
-                QTimer::singleShot(0, this, [this] { Next(); });
+            if (nextPicture_ < pictures_.size())
+                pictures_[nextPicture_++]->PreparePicture();
+            else if (!Formula::PrepareDrawings(kDrawingsPerStep))
+                return;
+            QTimer::singleShot(0, this, [this] { Next(); });
             return;
         }
         TForm* form = forms_[next_++];
         form->Realize();
+        for (TObject* component : form->Components())
+            if (auto* picture = dynamic_cast<TImage*>(component))
+                pictures_.push_back(picture);
         // Styles and the native window are made on first showing unless
         // made before.
         for (QWidget* widget : form->Window()->findChildren<QWidget*>())
@@ -160,6 +167,8 @@ class BackgroundRealizer : public QObject {
     static constexpr int kDrawingsPerStep = 4;
     std::vector<TForm*> forms_;
     size_t next_ = 0;
+    std::vector<TImage*> pictures_;
+    size_t nextPicture_ = 0;
     bool started_ = false;
 };
 

@@ -84,8 +84,15 @@ class ImageWidget : public QWidget {
             painter.drawPixmap(0, 0, Prepared());
     }
 
-    // A hidden window keeps no decoded pictures.
-    void hideEvent(QHideEvent*) override { painted = QPixmap(); }
+    // A hidden window gives back its large pictures (a zoomed one, say) and
+    // keeps the small ones: opened again, it shows them without decoding.
+    void hideEvent(QHideEvent*) override
+    {
+        if (qint64(painted.width()) * painted.height() * 4 > kLargestKeptHidden)
+            painted = QPixmap();
+    }
+
+    static constexpr qint64 kLargestKeptHidden = 1024 * 1024;
 };
 
 TImage::TImage(std::string name, TForm* form, QByteArray jpeg, std::string path, QSize size, bool stretch)
