@@ -635,7 +635,9 @@ class Pupil {
         const QRect under = band->geometry();
         const QRect asked = group->Widget()->geometry();
         if (under.left() != asked.left() || under.top() <= asked.bottom() || under.top() > asked.bottom() + 20)
-            noted_ += where + " is not right under its question; ";
+            noted_ += where + " is not right under its question (band at " + std::to_string(under.left()) + ", " +
+                      std::to_string(under.top()) + "; question from " + std::to_string(asked.left()) + ", " +
+                      std::to_string(asked.top()) + " to " + std::to_string(asked.bottom()) + "); ";
         for (TObject* component : window->Components())
             if (auto* control = dynamic_cast<TControl*>(component); control && control->Widget()->isVisible())
                 if (control->Widget()->geometry().intersects(under))

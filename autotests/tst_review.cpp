@@ -94,6 +94,7 @@ class Review : public QObject {
     void aChangedAnswerTakesTheWholeReviewAway();
     void theReviewStandsUnderItsQuestionsAtEveryZoomLevel_data();
     void theReviewStandsUnderItsQuestionsAtEveryZoomLevel();
+    void aTestGradedWhileHiddenAtAnotherLevelShowsItsReviewUnderItsQuestions();
     void eachSolutionLinksToItsLesson_data();
     void eachSolutionLinksToItsLesson();
     void theKeyboardReachesEachLinkAfterItsQuestion();
@@ -288,6 +289,26 @@ void Review::theReviewStandsUnderItsQuestionsAtEveryZoomLevel()
     }
     // The window scrolls to the last band.
     QVERIFY(sheet.window->Client()->height() > lowest);
+}
+
+// The sheet was last shown at 100 %; it is graded hidden at 125 % and shown
+// again once the level is back at 100 %: the bands stand with the questions.
+void Review::aTestGradedWhileHiddenAtAnotherLevelShowsItsReviewUnderItsQuestions()
+{
+    const Test sheet = Geometry();
+    Show(sheet.window);
+    sheet.window->Hide();
+    QVERIFY(Zoom::Program().SetPercent(125));
+    Answer(sheet, 0b10110101u);
+    sheet.grade->Click();
+    QVERIFY(Zoom::Program().SetPercent(100));
+    Show(sheet.window);
+    for (TRadioGroup* question : Questions(sheet.window)) {
+        const QRect under = question->Band()->geometry();
+        const QRect asked = question->Widget()->geometry();
+        QVERIFY2(under.left() == asked.left() && under.top() > asked.bottom() && under.top() - asked.bottom() <= 10,
+                 question->Name().c_str());
+    }
 }
 
 void Review::eachSolutionLinksToItsLesson_data()

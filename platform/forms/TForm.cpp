@@ -241,13 +241,13 @@ void TForm::FollowZoom()
     for (const auto& component : components_)
         if (auto* control = dynamic_cast<TControl*>(component.get()))
             control->FollowZoom();
+    zoomedTo_ = zoom.Percent();
     ArrangeReview();
     // Full screen and maximised windows keep filling the screen; a minimised
     // one is sized once it is restored.
     PlaceUnlessHeld();
     scroller_->horizontalScrollBar()->setValue(qRound(scrolled.x() * growth));
     scroller_->verticalScrollBar()->setValue(qRound(scrolled.y() * growth));
-    zoomedTo_ = zoom.Percent();
 }
 
 // Pictures and labels lie beneath every windowed control, pictures among
@@ -288,6 +288,13 @@ void TForm::ArrangeReview()
 {
     if (!window_)
         return;
+    // A hidden window graded after a zoom change shows its controls at the
+    // level it was last shown at: it comes to the program's level first, and
+    // its bands are laid out at that level with them.
+    if (zoomedTo_ != Zoom::Program().Percent()) {
+        FollowZoom();
+        return;
+    }
     const Zoom& zoom = Zoom::Program();
     std::vector<TRadioGroup*> reviewed;
     std::vector<TImage*> pictures;
