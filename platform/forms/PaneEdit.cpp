@@ -14,6 +14,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,7 +33,7 @@ PaneEdit::PaneEdit(QWidget* parent) : QPlainTextEdit(parent), nextSlice_(new QTi
 {
     nextSlice_->setSingleShot(true);
     nextSlice_->setInterval(0);
-    QObject::connect(nextSlice_, &QTimer::timeout, this, [this] { LayOutSlice(); });
+    QObject::connect(nextSlice_, &QTimer::timeout, this, [this] { LayOut(-1, kSliceCharacters); });
     verticalScrollBar()->installEventFilter(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -56,39 +57,30 @@ void PaneEdit::LayOutEveryParagraph()
     nextToLayOut_ = 0;
     // Everything above the view first: later slices then lie below it and
     // leave the scroll bar where it stands.
-    FinishLayout(firstVisibleBlock());
-    LayOutSlice();
+    LayOut(firstVisibleBlock().blockNumber(), kSliceCharacters);
 }
 
-void PaneEdit::LayOutSlice()
+void PaneEdit::FinishLayout(const QTextBlock& upTo)
 {
-    if (nextToLayOut_ < 0)
+    LayOut(upTo.isValid() ? upTo.blockNumber() : std::numeric_limits<int>::max(), 0);
+}
+
+void PaneEdit::LayOut(int through, int characters)
+{
+    if (nextToLayOut_ < 0 || (characters == 0 && through < nextToLayOut_))
         return;
     auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     QTextBlock block = document()->findBlockByNumber(nextToLayOut_);
-    for (int characters = 0; block.isValid() && characters < kSliceCharacters; block = block.next()) {
+    for (; block.isValid() && (block.blockNumber() <= through || characters > 0); block = block.next()) {
         layout->ensureBlockLayout(block);
-        characters += block.length();
+        if (block.blockNumber() > through)
+            characters -= block.length();
     }
     nextToLayOut_ = block.isValid() ? block.blockNumber() : -1;
     // The scroll range counts the lines of the last page by their heights,
     // which a tall formula changes without changing the count of lines.
     emit layout->documentSizeChanged(layout->documentSize());
     // A hidden pane goes on when it is shown: its width may change first.
-    if (nextToLayOut_ >= 0 && isVisible())
-        nextSlice_->start();
-}
-
-void PaneEdit::FinishLayout(const QTextBlock& upTo)
-{
-    if (nextToLayOut_ < 0 || (upTo.isValid() && upTo.blockNumber() < nextToLayOut_))
-        return;
-    auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    QTextBlock block = document()->findBlockByNumber(nextToLayOut_);
-    for (; block.isValid() && (!upTo.isValid() || block.blockNumber() <= upTo.blockNumber()); block = block.next())
-        layout->ensureBlockLayout(block);
-    nextToLayOut_ = block.isValid() ? block.blockNumber() : -1;
-    emit layout->documentSizeChanged(layout->documentSize());
     if (nextToLayOut_ >= 0 && isVisible())
         nextSlice_->start();
 }

@@ -45,8 +45,10 @@ class PaneEdit : public QPlainTextEdit {
 
   private:
     void TurnPage(bool forward);
-    // Lays out the next slice; schedules the one after, if any, while shown.
-    void LayOutSlice();
+    // Lays out, from the first paragraph not laid out yet, every paragraph
+    // up to number `through` and then some `characters` more; schedules the
+    // next slice, if any is left, while shown.
+    void LayOut(int through, int characters);
 
     // The first paragraph not laid out yet, -1 when all are.
     int nextToLayOut_ = -1;
