@@ -89,12 +89,13 @@ for _ in 1 2 3 4 5 6 7 8; do xdotool click 7; done
 xdotool mousemove 1000 20
 sleep 0.5
 shot lesson-200
-# Full screen and back, with F11 and with Esc.
+# F11 shows the lesson alone on the whole screen; F11 or Esc goes back.
 read -r frame < <(frame_of "Алгебра")
 xdotool key F11
-check "F11 shows the Algebra window full screen" frame_becomes "Алгебра" "0 0 1024 768"
+check "F11 shows the Algebra lesson on the whole screen" frame_becomes "Алгебра — цял екран" "0 0 1024 768"
 xdotool key F11
-check "F11 brings it back to its place and size" frame_becomes "Алгебра" "$frame"
+check "F11 brings the window back to its place and size" frame_becomes "Алгебра" "$frame"
+check "and the whole-screen view is gone" expect_titles panel "Математика" "Алгебра"
 wmctrl -c "Алгебра"
 expect_titles panel "Математика"
 xdotool key ctrl+minus ctrl+minus
@@ -106,11 +107,12 @@ sleep 0.5
 check "it keeps above the panel" inside_area "Тригонометрия" 0 0 1024 728
 read -r frame < <(frame_of "Тригонометрия")
 xdotool key F11
-check "F11 shows it full screen" frame_becomes "Тригонометрия" "0 0 1024 768"
+check "F11 shows the page on the whole screen" frame_becomes "Тригонометрия — цял екран" "0 0 1024 768"
 xdotool mousemove 1000 700
 shot page-full-screen
 xdotool key Escape
 check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
+check "and the whole-screen view is gone" expect_titles panel "Математика" "Тригонометрия"
 
 # A panel that appears after start: the window on screen moves in above it,
 # and back to its own place when the panel goes.

@@ -23,9 +23,15 @@ class TControl : public TObject {
     // Place and size in the stored layout's pixels; shown zoomed.
     virtual void SetBounds(int left, int top, int width, int height);
 
+    // The place and size in the stored layout.
+    QRect StoredBounds() const { return bounds_; }
+
     // The control's own flag, whether or not its window is shown.
     bool Visible() const;
     void SetVisible(bool visible);
+
+    // What a screen reader says of it where its own text does not tell.
+    const std::string& Description() const { return description_; }
 
     // The widget; asking for it builds the control's window.
     QWidget* Widget() const;

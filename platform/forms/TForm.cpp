@@ -4,12 +4,14 @@
 #include "Application.h"
 #include "FormBuilder.h"
 #include "PlainText.h"
+#include "Projection.h"
 #include "ReviewBand.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
 #include "platform/desktop/FormWindow.h"
+#include "platform/desktop/ProjectorWindow.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/StartFailure.h"
 #include "platform/desktop/WindowActions.h"
@@ -103,6 +105,11 @@ void TForm::Realize()
             return;
         fittedPlace_ = window_->pos();
         Place();
+    };
+    // F11 shows a lesson or a test large on the whole screen, laid out anew.
+    window_->onFullScreen = [this] {
+        projector_ = Project(*this);
+        return !projector_.isNull();
     };
     // A window zoomed while minimised is sized for the level once it is back:
     // a minimised window's size is the window system's to restore.
@@ -464,6 +471,8 @@ void TForm::BindEvents()
     }
     pending_.clear();
 }
+
+QWidget* TForm::Projector() const { return projector_.data(); }
 
 QWidget* TForm::Window() const
 {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <map>
 #include <memory>
@@ -87,6 +88,9 @@ class TForm : public TObject {
     // Ends the review of every question of the window.
     void EndReview();
 
+    // The projector view showing the window's content, while one does.
+    QWidget* Projector() const;
+
     QWidget* Window() const;
     QWidget* Client() const;
     ClientArea* Scroller() const;
@@ -148,6 +152,7 @@ class TForm : public TObject {
     void PlaceUnlessHeld();
 
     std::unique_ptr<FormWindow> window_;
+    QPointer<QWidget> projector_;
     ClientArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     WindowDefinition definition_;
