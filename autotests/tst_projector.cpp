@@ -85,6 +85,7 @@ class ProjectorTest : public QObject {
   private slots:
     void everyLessonFillsTheScreenWithNothingBeyondIt();
     void turningChoosesTheTopicInTheWindow();
+    void keysScrollThePage();
     void leavingRestoresTheWindowAsItWas_data();
     void leavingRestoresTheWindowAsItWas();
     void picturesStandWhereTheTextSpeaksOfThem();
@@ -178,6 +179,38 @@ void ProjectorTest::turningChoosesTheTopicInTheWindow()
     QTest::keyClicks(page, "abc ");
     QTest::keyClick(page, Qt::Key_Delete);
     QCOMPARE(LinearText(page->document()).Text(), text);
+}
+
+// Page keys, arrows, the space bar, Home and End move through a long lesson.
+void ProjectorTest::keysScrollThePage()
+{
+    ProjectorWindow* view = Project(Form5);
+    QVERIFY(view);
+    PaneEdit* page = PageOf(view);
+    QScrollBar* bar = page->verticalScrollBar();
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int direction; // +1 further down, -1 back up; 2 to the end, -2 to the start
+    };
+    const std::vector<Press> presses = {
+        {Qt::Key_PageDown, Qt::NoModifier, +1}, {Qt::Key_Down, Qt::NoModifier, +1},
+        {Qt::Key_Space, Qt::NoModifier, +1},    {Qt::Key_Up, Qt::NoModifier, -1},
+        {Qt::Key_PageUp, Qt::NoModifier, -1},   {Qt::Key_End, Qt::NoModifier, 2},
+        {Qt::Key_Space, Qt::ShiftModifier, -1}, {Qt::Key_Home, Qt::NoModifier, -2},
+    };
+    for (const Press& press : presses) {
+        const int before = bar->value();
+        QTest::keyClick(page, press.key, press.modifiers);
+        const QString what = QKeySequence(press.key | press.modifiers).toString();
+        if (press.direction == 2)
+            QVERIFY2(bar->value() == bar->maximum() && bar->maximum() > 0, qPrintable(what));
+        else if (press.direction == -2)
+            QVERIFY2(bar->value() == 0, qPrintable(what));
+        else
+            QVERIFY2((bar->value() - before) * press.direction > 0,
+                     qPrintable(QStringLiteral("%1: %2 to %3").arg(what).arg(before).arg(bar->value())));
+    }
 }
 
 void ProjectorTest::leavingRestoresTheWindowAsItWas_data()

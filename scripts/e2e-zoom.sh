@@ -35,18 +35,6 @@ pane_text() { # title x y
   xclip -o -selection clipboard | md5sum
 }
 inner_width() { xwininfo -id "$(window_titled "$1")" | awk '/^  Width/ { print $2 }'; }
-# Waits until a window's frame is the given one; the window manager takes its
-# time to leave full screen on a busy machine.
-frame_becomes() { # title "left top width height"
-  local frame
-  for _ in $(seq 50); do
-    frame=$(frame_of "$1")
-    [ "$frame" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "$1 stands at $frame, not at $2" >&2
-  return 1
-}
 
 # At 100 %, a window that would reach into the panel is moved in above it.
 "$program" &
