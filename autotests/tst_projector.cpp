@@ -90,6 +90,7 @@ class ProjectorTest : public QObject {
     void leavingRestoresTheWindowAsItWas();
     void picturesStandWhereTheTextSpeaksOfThem();
     void formulaPicturesAddOnlyWhatTheTextLacks();
+    void homeGoesBackToTheMainWindow();
     void windowsWithoutLessonsGoFullScreenAsTheyAre();
     void cleanup();
 };
@@ -327,6 +328,19 @@ void ProjectorTest::formulaPicturesAddOnlyWhatTheTextLacks()
     }
     QCOMPARE(pictured, 1 + 1 + 1 + 9 + 1);
     QCOMPARE(int(ObjectsAfter(PageOf(view), Q(Form6->Image4->After())).size()), 9);
+}
+
+// At 200 % on a projector the lesson windows cover the main window: the view
+// takes the teacher back to its choices.
+void ProjectorTest::homeGoesBackToTheMainWindow()
+{
+    ProjectorWindow* view = Project(Form5);
+    QVERIFY(view);
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+    QTest::keyClick(PageOf(view), Qt::Key_Home, Qt::AltModifier);
+    QTRY_VERIFY(!Form5->Projector());
+    QTRY_COMPARE(QApplication::activeWindow(), Form1->Window());
+    QVERIFY(Form5->Visible());
 }
 
 void ProjectorTest::windowsWithoutLessonsGoFullScreenAsTheyAre()

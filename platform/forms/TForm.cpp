@@ -46,7 +46,8 @@ TForm::TForm(const std::string& definitionName) : TObject(definitionName) {}
 
 TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Read(definition, contentRoot); }
 
-TForm::~TForm() = default;
+// A projector view still open when the program ends goes with its window.
+TForm::~TForm() { delete projector_.data(); }
 
 void TForm::Read(const QByteArray& definition, const QString& contentRoot)
 {
