@@ -34,6 +34,8 @@ class TControl : public TObject {
     // Makes the widget under parent from the control's definition.
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
     TForm* Form() const { return form_; }
+    // The size in the stored layout's pixels.
+    QSize StoredSize() const { return bounds_.size(); }
     // Shows the control at the program's zoom level, from its stored place
     // and font.
     virtual void FollowZoom();

@@ -126,6 +126,10 @@ bool TImage::Stretch() const { return Frame()->stretch; }
 
 QImage TImage::Picture() const { return Frame()->Decoded(Frame()->own); }
 
+QSize TImage::ShownSize() const { return Frame()->stretch ? StoredSize() : Frame()->own; }
+
+QImage TImage::Picture(QSize pixels) const { return Frame()->Decoded(pixels); }
+
 bool TImage::HoldsPixels() const { return !Frame()->painted.isNull(); }
 
 void TImage::PreparePicture()

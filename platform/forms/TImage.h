@@ -39,6 +39,12 @@ class TImage : public TControl {
     // The picture drawn at its own size (formulas at the stored frame's
     // size), decoded now; null if it cannot be decoded.
     QImage Picture() const;
+    // The size the window shows the picture at in its stored layout: the
+    // frame's when stretched, else its own.
+    QSize ShownSize() const;
+    // The picture drawn at this size in pixels, decoded now; null if it
+    // cannot be decoded.
+    QImage Picture(QSize pixels) const;
     // Decodes the picture and fits it to its frame now, ahead of painting.
     void PreparePicture();
     // Whether decoded pixels are held: only once shown, and not while hidden.
