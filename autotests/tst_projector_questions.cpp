@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <memory>
@@ -42,7 +44,8 @@ std::unique_ptr<QuestionPages> Shown(TForm* test, QSize screen = {1024, 768}, in
     pages->resize(screen);
     pages->SetTextPixels(pixels);
     pages->show();
-    if (!QTest::qWaitForWindowExposed(pages.get()))
+    pages->activateWindow();
+    if (!QTest::qWaitForWindowActive(pages.get()))
         return nullptr;
     pages->setFocus();
     return pages;
@@ -65,6 +68,19 @@ QRect OnPage(const QuestionPages& pages, const QWidget* widget)
     return QRect(widget->mapTo(pages.Page(), QPoint()), widget->size());
 }
 
+// Saves what the page shows to look at, named after the test's row, where
+// MATEMATIKA_PROJECTOR_SHOTS names a folder.
+void KeepPicture(QWidget& page)
+{
+    const QString shots = qEnvironmentVariable("MATEMATIKA_PROJECTOR_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QString name = QStringLiteral("%1 %2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    name = name.trimmed().replace(QRegularExpression("[^0-9A-Za-z]+"), "-");
+    QVERIFY(page.grab().save(shots + "/" + name + ".png"));
+}
+
 } // namespace
 
 class ProjectorQuestions : public QObject {
@@ -82,6 +98,7 @@ class ProjectorQuestions : public QObject {
     void aReviewedQuestionShowsItsVerdictUntilTheChoiceMoves();
     void aQuestionFillsThePageWithinItsWidth_data();
     void aQuestionFillsThePageWithinItsWidth();
+    void aQuestionTallerThanTheScreenScrollsToTheOptionChosen();
 };
 
 void ProjectorQuestions::cleanup() { ClearAnswers(); }
@@ -228,6 +245,7 @@ void ProjectorQuestions::keysMoveTheChoiceAndTurnTheQuestions()
         QCOMPARE(QApplication::focusWidget(), pages->Options()[static_cast<size_t>(step.chosen)]);
     }
     QCOMPARE(Checked(*pages), std::vector<int>{1});
+    KeepPicture(*pages);
 
     press(Qt::Key_PageDown);
     QCOMPARE(pages->Part(), 1);
@@ -269,7 +287,10 @@ void ProjectorQuestions::aReviewedQuestionShowsItsVerdictUntilTheChoiceMoves()
         QCOMPARE(pages->Verdict()->palette().color(QPalette::WindowText),
                  question == 0 ? kRightAnswerColor : kWrongAnswerColor);
         QVERIFY(OnPage(*pages, pages->Verdict()).top() > OnPage(*pages, pages->Options().back()).bottom());
+        QVERIFY(pages->Verdict()->width() <= pages->Page()->width());
     }
+
+    KeepPicture(*pages);
 
     // A choice moved on the page ends the window's review, as a click there does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -359,13 +380,30 @@ void ProjectorQuestions::aQuestionFillsThePageWithinItsWidth()
         QCOMPARE(pages->Picture()->pixmap().deviceIndependentSize().toSize(), picture.size());
     }
 
-    const QString shots = qEnvironmentVariable("MATEMATIKA_PROJECTOR_SHOTS");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        const QString name =
-            QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^0-9a-z]+"), "-");
-        QVERIFY(pages->grab().save(shots + "/" + name + ".png"));
-    }
+    KeepPicture(*pages);
+}
+
+void ProjectorQuestions::aQuestionTallerThanTheScreenScrollsToTheOptionChosen()
+{
+    auto pages = Shown(Form8, {1024, 400}, 40);
+    QVERIFY(pages);
+    pages->ShowPart(3);
+    auto* scroller = pages->findChild<QScrollArea*>();
+    QVERIFY(pages->Page()->height() > scroller->viewport()->height());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(pages->Page()->width(), scroller->viewport()->width());
+    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+
+    // The last option, chosen by its digit, comes into view whole.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    const QWidget* last = pages->Options().back();
+    const QRect seen(last->mapTo(scroller->viewport(), QPoint()), last->size());
+    QVERIFY(scroller->viewport()->rect().contains(seen));
+    KeepPicture(*pages);
+
+    // Turned to, a question shows from its start.
+    pages->ShowPart(4);
+    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
 }
 
 PROGRAM_TEST_MAIN(ProjectorQuestions)

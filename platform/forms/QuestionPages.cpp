@@ -239,10 +239,11 @@ QSize QuestionPages::PictureSize(int room, int screenHeight) const
 
 void QuestionPages::Draw(QSize size)
 {
-    if (size == drawn_)
+    // Decoded again for another screen's pixel ratio too, to stay sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (size == drawn_ && picture_->pixmap().devicePixelRatio() == ratio)
         return;
     drawn_ = size;
-    const qreal ratio = devicePixelRatioF();
     QPixmap pixels = QPixmap::fromImage(questions_[static_cast<size_t>(part_)].picture->Picture(size * ratio));
     pixels.setDevicePixelRatio(ratio);
     picture_->setPixmap(pixels);
@@ -285,9 +286,11 @@ void QuestionPages::Arrange()
     const int wordsHeight = words_->heightForWidth(column);
     words_->setGeometry(margin, y, column, wordsHeight);
     y += wordsHeight + pixels_ * 3 / 4;
+    // An option as wide as its words: its mark does not reach far from them.
     for (LargeOption* option : options_) {
-        const int height = option->heightForWidth(column);
-        option->setGeometry(margin, y, column, height);
+        const int optionWidth = std::min(column, option->sizeHint().width());
+        const int height = option->heightForWidth(optionWidth);
+        option->setGeometry(margin, y, optionWidth, height);
         y += height + pixels_ / 4;
     }
     if (!verdict_->isHidden()) {
