@@ -378,6 +378,8 @@ void ProjectorQuestions::aQuestionFillsThePageWithinItsWidth()
                                                                     .arg(stored.height())));
         QVERIFY(picture.width() > stored.width() * 2);
         QCOMPARE(pages->Picture()->pixmap().deviceIndependentSize().toSize(), picture.size());
+        QVERIFY(!pages->Picture()->accessibleName().isEmpty());
+        QCOMPARE(pages->Picture()->accessibleName(), image->Widget()->accessibleName());
     }
 
     KeepPicture(*pages);

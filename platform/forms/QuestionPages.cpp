@@ -101,8 +101,11 @@ void QuestionPages::Fill()
     const QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
     setFocusProxy(nullptr);
-    for (LargeOption* option : options_)
-        delete option;
+    // Later: a key on an option may turn the page.
+    for (LargeOption* option : options_) {
+        option->hide();
+        option->deleteLater();
+    }
     options_.clear();
     for (const std::string& item : question.group->Items()) {
         const int index = static_cast<int>(options_.size());
