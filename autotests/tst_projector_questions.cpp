@@ -350,6 +350,8 @@ void ProjectorQuestions::aQuestionFillsThePageWithinItsWidth()
     for (const LargeOption* option : pages->Options()) {
         QVERIFY(QFontInfo(option->font()).pixelSize() >= pixels);
         QVERIFY(option->height() >= option->heightForWidth(option->width()));
+        // The options are short: each on one line.
+        QCOMPARE(option->height(), option->heightForWidth(QWIDGETSIZE_MAX));
         stacked.push_back(OnPage(*pages, option));
     }
     for (size_t i = 1; i < stacked.size(); ++i)

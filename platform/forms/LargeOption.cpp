@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 LargeOption::LargeOption(const QString& words, QWidget* parent)
     : QRadioButton(ForMnemonicWidget(S(words)), parent), words_(words)
 {
@@ -30,7 +32,8 @@ int LargeOption::heightForWidth(int width) const { return WordsRect(width).heigh
 
 QSize LargeOption::sizeHint() const
 {
-    const int words = fontMetrics().horizontalAdvance(words_);
+    // The words' own width, rounded up: a rounded-down one would wrap them.
+    const int words = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(words_))) + 1;
     return {WordsLeft() + words + 2 * Padding(), fontMetrics().height() + 2 * Padding()};
 }
 
