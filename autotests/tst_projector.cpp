@@ -91,6 +91,7 @@ class ProjectorTest : public QObject {
     void picturesStandWhereTheTextSpeaksOfThem();
     void formulaPicturesAddOnlyWhatTheTextLacks();
     void homeGoesBackToTheMainWindow();
+    void aTestIsProjectedOneQuestionAtATime();
     void windowsWithoutLessonsGoFullScreenAsTheyAre();
     void cleanup();
 };
@@ -341,6 +342,29 @@ void ProjectorTest::homeGoesBackToTheMainWindow()
     QTRY_VERIFY(!Form5->Projector());
     QTRY_COMPARE(QApplication::activeWindow(), Form1->Window());
     QVERIFY(Form5->Visible());
+}
+
+// F11 in a test: its questions one to a screen, answered into the test's own
+// radio groups, which keep the answers once the view is gone.
+void ProjectorTest::aTestIsProjectedOneQuestionAtATime()
+{
+    Form7->iz4isti1Click(nullptr);
+    ProjectorWindow* view = Project(Form7);
+    QVERIFY(view);
+    QCOMPARE(view->Content()->Parts().size(), 10);
+    QCOMPARE(view->Content()->Part(), 0);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(Form7->RadioGroup1->ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(view->Content()->Part(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    QCOMPARE(Form7->RadioGroup2->ItemIndex(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!Form7->Projector());
+    QCOMPARE(Form7->RadioGroup1->ItemIndex(), 1);
+    QCOMPARE(Form7->RadioGroup2->ItemIndex(), 3);
+    Form7->iz4isti1Click(nullptr);
 }
 
 void ProjectorTest::windowsWithoutLessonsGoFullScreenAsTheyAre()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# F11 in every lesson window, as a teacher projects a lesson: on a projector's
-# 1024 x 768 with a panel along its bottom edge, and on a full-HD screen. The
-# lesson covers the whole screen, Alt+Right turns the topic, and Esc brings
-# the window back to its place and size. Screenshots of every view.
+# F11 in every lesson and test window, as a teacher projects a lesson: on a
+# projector's 1024 x 768 with a panel along its bottom edge, and on a full-HD
+# screen. The lesson covers the whole screen, Alt+Right turns the topic (a
+# test's question), and Esc brings the window back to its place and size.
+# Screenshots of every view.
 #   e2e-projector.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
@@ -10,11 +11,11 @@ shots=$2
 mkdir -p "$shots"
 here=$(dirname "$0")
 source "$here/e2e-lib.sh"
-titles=(Алгебра Геометрия Тригонометрия Стереометрия Биноми)
+titles=(Алгебра Геометрия Тригонометрия Стереометрия Биноми "Тест алгебра" "Тест геометрия")
 
 project_every_lesson() { # width height
   local button title frame
-  for button in 1 2 3 4 5; do
+  for button in 1 2 3 4 5 6 7; do
     title=${titles[$((button - 1))]}
     click_in "Математика" 96 $((40 * button + 16))
     window_titled "$title" >/dev/null
@@ -25,7 +26,9 @@ project_every_lesson() { # width height
     [ "$button" -le 2 ] && xdotool key Home Down space && sleep 0.3
     xdotool key F11
     check "$title on the whole ${1}x$2 screen" frame_becomes "$title — цял екран" "0 0 $1 $2"
+    # A topic turned, or a test's second question answered.
     [ "$button" -le 2 ] && xdotool key alt+Right
+    [ "$button" -ge 6 ] && xdotool key alt+Right 3
     sleep 0.5
     shot "$title-${1}x$2"
     xdotool key Escape

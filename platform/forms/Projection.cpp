@@ -3,14 +3,24 @@
 #include "Application.h"
 #include "LessonPages.h"
 #include "PlainText.h"
+#include "QuestionPages.h"
 #include "TForm.h"
 #include "platform/desktop/ProjectorWindow.h"
 
 ProjectorWindow* Project(TForm& form)
 {
-    if (!LessonPages::Projects(form))
+    ProjectorContent* content = nullptr;
+    QString parts;
+    if (LessonPages::Projects(form)) {
+        content = new LessonPages(form);
+        parts = QStringLiteral("Теми");
+    } else if (QuestionPages::Projects(form)) {
+        content = new QuestionPages(form);
+        parts = QStringLiteral("Въпроси");
+    } else {
         return nullptr;
-    auto* view = new ProjectorWindow(new LessonPages(form), Q(form.Caption()), QStringLiteral("Теми"), form.Window());
+    }
+    auto* view = new ProjectorWindow(content, Q(form.Caption()), parts, form.Window());
     view->onLeave = [window = form.Window()] {
         window->raise();
         window->activateWindow();
