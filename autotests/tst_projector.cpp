@@ -175,6 +175,7 @@ void ProjectorTest::turningChoosesTheTopicInTheWindow()
             QCOMPARE(VisiblePane(panes), topic + 1);
         }
         QCOMPARE(firstLine(), Q(panes[size_t(topic)]->Lines().front()));
+        QCOMPARE(page->accessibleName(), view->Content()->Parts()[topic]);
     }
     // The page is for reading: keys never type into it.
     const QString text = LinearText(page->document()).Text();

@@ -179,6 +179,8 @@ std::vector<int> LessonPages::Fill()
         }
     }
     page_->Take(document);
+    // A screen reader names the page by its topic.
+    page_->setAccessibleName(Parts().value(shown_));
     PlaceColumn();
     return onPage;
 }
