@@ -10,8 +10,6 @@
 
 namespace {
 
-// The stored pictures are drawn beside an 11-pixel font.
-constexpr qreal kStoredTextPixels = 11;
 // A picture is never taller than this many lines of text, so that it and the
 // lines that speak of it fit on one screen.
 constexpr qreal kMostLines = 15;

@@ -6,6 +6,7 @@
 #include "TForm.h"
 #include "TImage.h"
 #include "TRadioGroup.h"
+#include "platform/typeset/InlineObject.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,10 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The windows' text is 11 pixels high: a picture drawn beside it grows with
-// the text shown here.
-constexpr qreal kWindowTextPixels = 11.0;
 
 QLabel* PlainLabel(QWidget* parent)
 {
@@ -244,7 +241,7 @@ QSize QuestionPages::PictureSize(int room, int screenHeight) const
     const QSize shown = questions_[static_cast<size_t>(part_)].picture->OwnSize();
     if (shown.isEmpty())
         return {};
-    const qreal scale = std::min({pixels_ / kWindowTextPixels, qreal(room) / shown.width(),
+    const qreal scale = std::min({pixels_ / kStoredTextPixels, qreal(room) / shown.width(),
                                   qreal(std::max(screenHeight, 4 * pixels_)) / shown.height()});
     return (QSizeF(shown) * scale).toSize();
 }
