@@ -6,7 +6,9 @@
 // shortest action sequence found that still fails.
 //
 // MATEMATIKA_RANDOM_ACTIONS sets the number of actions (100000 by default),
-// MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed.
+// MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed, and
+// MATEMATIKA_RANDOM_MEMORY_EVERY=N prints the memory in use after every N
+// actions, where the system tells it (for the memory benchmark).
 #include "ProgramFixture.h"
 #include "PupilRules.h"
 #include "RunSettings.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -962,6 +965,18 @@ using Clock = std::chrono::steady_clock;
 
 // Runs actions from the start state until one fails, the time is up, or the
 // start state cannot be restored (then *stopped says why).
+// The resident memory now, from the system's own account of the process
+// where it gives one: what stays in use shows as a trend between reports.
+void ReportMemory(size_t actions)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            qInfo("after %zu actions: %s", actions, line.simplified().constData());
+}
+
 ReplayOutcome Replay(const std::vector<Action>& actions, const StartState& start, Clock::time_point deadline,
                      ReplayFailure* failure, std::string* stopped)
 {
@@ -1026,6 +1041,7 @@ void RandomPupil::randomActionsKeepEveryInvariant()
     std::string error;
     const std::optional<uint64_t> asked = UnsignedSetting("MATEMATIKA_RANDOM_ACTIONS", INT_MAX, &error);
     const std::optional<uint64_t> replayed = UnsignedSetting("MATEMATIKA_RANDOM_SEED", UINT64_MAX, &error);
+    const uint64_t memoryEvery = UnsignedSetting("MATEMATIKA_RANDOM_MEMORY_EVERY", INT_MAX, &error).value_or(0);
     if (!error.empty())
         QFAIL(error.c_str());
     const size_t count = asked.value_or(100000);
@@ -1042,6 +1058,8 @@ void RandomPupil::randomActionsKeepEveryInvariant()
     for (size_t step = 0; step < count; ++step) {
         actions.push_back(RandomAction(dice, pupil.Seen()));
         pupil.Perform(actions.back());
+        if (memoryEvery != 0 && (step + 1) % memoryEvery == 0)
+            ReportMemory(step + 1);
         const std::string difference = pupil.Differences(step);
         if (difference.empty())
             continue;
