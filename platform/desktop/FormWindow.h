@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
@@ -38,15 +37,4 @@ class FormWindow : public QWidget {
 
   private:
     bool shownBefore_ = false;
-};
-
-// The client area: scroll bars appear while some control reaches past it.
-class ClientArea : public QScrollArea {
-    Q_OBJECT
-
-  public:
-    explicit ClientArea(QWidget* parent);
-
-    // Sizes the scrolled canvas to the controls' extent.
-    void FitContents();
 };

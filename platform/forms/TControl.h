@@ -27,6 +27,10 @@ class TControl : public TObject {
     bool Visible() const;
     void SetVisible(bool visible);
 
+    // Scrolls the window's client area to show the control, `alongside` too
+    // where both fit: see TForm::ShowInView.
+    void ShowInView(const TControl* alongside = nullptr) const;
+
     // The widget; asking for it builds the control's window.
     QWidget* Widget() const;
 

@@ -9,6 +9,8 @@
 #include "TLabel.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
+#include "platform/desktop/ClientArea.h"
+#include "platform/desktop/FocusInView.h"
 #include "platform/desktop/FormWindow.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/StartFailure.h"
@@ -89,6 +91,7 @@ void TForm::Realize()
         return;
     ReadOrStop();
     InstallWindowKeys();
+    InstallFocusInView();
     InstallZoomBadge();
     InstallAccessibleRoles();
     window_ = std::make_unique<FormWindow>();
@@ -410,6 +413,21 @@ void TForm::Show()
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->activateWindow();
+    if (inViewOnShow_ && !inViewOnShow_.control->widget_->isHidden())
+        ShowInView(*inViewOnShow_.control, inViewOnShow_.alongside);
+    inViewOnShow_ = {};
+}
+
+void TForm::ShowInView(const TControl& control, const TControl* alongside)
+{
+    // A hidden window does not know its client area's size yet, or not for
+    // the zoom level it will show at: it scrolls once shown.
+    if (!Visible()) {
+        inViewOnShow_ = {&control, alongside};
+        return;
+    }
+    scroller_->ShowInView(control.widget_->geometry(), Longer::ShowStart,
+                          alongside ? alongside->widget_->geometry() : QRect());
 }
 
 void TForm::BringToFront()
