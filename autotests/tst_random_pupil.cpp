@@ -7,6 +7,7 @@
 //
 // MATEMATIKA_RANDOM_ACTIONS sets the number of actions (100000 by default),
 // MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed.
+#include "InView.h"
 #include "ProgramFixture.h"
 #include "PupilRules.h"
 #include "RunSettings.h"
@@ -173,28 +174,15 @@ void Wheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::
     QCoreApplication::sendEvent(target, &wheel);
 }
 
-// Why a window's client area does not show a control as it should, or
-// nothing: whole along an axis where it fits; where it is longer, from its
-// start (`fromStart`) or filling the view.
+// Why a window's client area does not show a control as it should (see
+// Shown), or nothing.
 std::string OutOfView(const QScrollArea* area, const QWidget* control, bool fromStart)
 {
-    const QRect at(control->mapTo(area->viewport(), QPoint()), control->size());
+    const QRect at = InView(area, control);
     const QSize view = area->viewport()->size();
-    const auto shown = [fromStart](int start, int length, int room) {
-        if (length <= room)
-            return start >= 0 && start + length <= room;
-        return fromStart ? start == 0 : start <= 0 && start + length >= room;
-    };
-    if (shown(at.x(), at.width(), view.width()) && shown(at.y(), at.height(), view.height()))
+    if (Shown(at, view, fromStart))
         return {};
-    return control->metaObject()->className() + std::string(" at ") + std::to_string(at.x()) + "," +
-           std::to_string(at.y()) + " " + std::to_string(at.width()) + "x" + std::to_string(at.height()) +
-           " in a view of " + std::to_string(view.width()) + "x" + std::to_string(view.height());
-}
-
-QPoint ScrolledTo(const QScrollArea* area)
-{
-    return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+    return control->metaObject()->className() + (" at " + Described(at, view).toStdString());
 }
 
 // A picture is painted when it shows both dark lines and a light ground.

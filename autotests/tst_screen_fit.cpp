@@ -4,6 +4,7 @@
 // Zoomed, a window that scrolls shows what the pupil turns to: the lesson of
 // the topic chosen, the control the keys or a click give the focus.
 #include "FormFixture.h"
+#include "InView.h"
 #include "ProgramFixture.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/Zoom.h"
@@ -17,48 +18,6 @@
 #include <QTest>
 
 namespace {
-
-QPoint ScrolledTo(const QScrollArea* area)
-{
-    return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
-}
-
-void ScrollTo(QScrollArea* area, QPoint at)
-{
-    area->horizontalScrollBar()->setValue(at.x());
-    area->verticalScrollBar()->setValue(at.y());
-}
-
-// Where a widget stands in its window's view.
-QRect InView(const TForm* form, const QWidget* widget)
-{
-    return {widget->mapTo(form->Scroller()->viewport(), QPoint()), widget->size()};
-}
-
-// Whether a span at `start` in a view `room` long shows whole where it fits;
-// where it is longer, from its start or (a click's) filling the view.
-bool Shown(int start, int length, int room, bool fromStart)
-{
-    if (length <= room)
-        return start >= 0 && start + length <= room;
-    return fromStart ? start == 0 : start <= 0 && start + length >= room;
-}
-
-bool Shown(const QRect& at, const QSize& view, bool fromStart)
-{
-    return Shown(at.x(), at.width(), view.width(), fromStart) && Shown(at.y(), at.height(), view.height(), fromStart);
-}
-
-QString Describe(const QRect& at, const QSize& view)
-{
-    return QStringLiteral("%1,%2 %3x%4 in a view of %5x%6")
-        .arg(at.x())
-        .arg(at.y())
-        .arg(at.width())
-        .arg(at.height())
-        .arg(view.width())
-        .arg(view.height());
-}
 
 QRadioButton* Option(TForm* form, const std::string& group, int option)
 {
@@ -262,14 +221,14 @@ void ScreenFit::aChosenTopicShowsItsLesson()
     // Too large for the screen at this level: the window scrolls.
     QVERIFY(form->Scroller()->horizontalScrollBar()->maximum() > 0);
     const QSize view = form->Scroller()->viewport()->size();
-    const QRect lesson = InView(form, Panes(form)[size_t(topic)]->Widget());
-    QVERIFY2(Shown(lesson, view, true), qPrintable(Describe(lesson, view)));
+    const QRect lesson = InView(form->Scroller(), Panes(form)[size_t(topic)]->Widget());
+    QVERIFY2(Shown(lesson, view, true), qPrintable(Described(lesson, view)));
     // The list too, along an axis where both fit.
-    const QRect both = lesson.united(InView(form, list->Widget()));
+    const QRect both = lesson.united(InView(form->Scroller(), list->Widget()));
     if (both.width() <= view.width())
-        QVERIFY2(Shown(both.x(), both.width(), view.width(), true), qPrintable(Describe(both, view)));
+        QVERIFY2(Shown(both.x(), both.width(), view.width(), true), qPrintable(Described(both, view)));
     if (both.height() <= view.height())
-        QVERIFY2(Shown(both.y(), both.height(), view.height(), true), qPrintable(Describe(both, view)));
+        QVERIFY2(Shown(both.y(), both.height(), view.height(), true), qPrintable(Described(both, view)));
 }
 
 namespace {
@@ -381,8 +340,8 @@ void ScreenFit::keysAndClicksShowTheirControl()
         shown = QApplication::focusWidget();
     QCOMPARE(ScrolledTo(form->Scroller()) != before, moves);
     const QSize view = form->Scroller()->viewport()->size();
-    const QRect at = InView(form, shown);
-    QVERIFY2(Shown(at, view, fromStart), qPrintable(Describe(at, view)));
+    const QRect at = InView(form->Scroller(), shown);
+    QVERIFY2(Shown(at, view, fromStart), qPrintable(Described(at, view)));
 }
 
 void ScreenFit::cleanup()
