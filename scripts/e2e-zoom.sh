@@ -71,7 +71,8 @@ check "Ctrl+0 brings it back to its size" test "$(inner_width "Математи�
 kill "$app"
 wait "$app" 2>/dev/null || true
 
-# Started at 200 %: a lesson of the Algebra window, scrolled to the pane.
+# Started at 200 %: a lesson of the Algebra window, which choosing its topic
+# brings into view.
 "$program" --zoom 200 &
 app=$!
 window_titled "Математика" >/dev/null
@@ -83,9 +84,6 @@ sleep 0.5
 check "it keeps above the panel" inside_area "Алгебра" 0 0 1024 728
 # The first topic by Space, then the quadratic equation four topics down.
 xdotool key space Down Down Down Down
-sleep 0.3
-click_in "Алгебра" 500 650
-for _ in 1 2 3 4 5 6 7 8; do xdotool click 7; done
 xdotool mousemove 1000 20
 sleep 0.5
 shot lesson-200
@@ -111,6 +109,17 @@ xdotool mousemove 1000 700
 shot page-full-screen
 xdotool key Escape
 check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
+# Zoomed while full screen, it comes back sized for the new level inside the
+# area, its title bar on screen: the window manager gives the frame back only
+# after the window has been placed.
+xdotool key F11
+check "F11 shows it full screen again" frame_becomes "Тригонометрия" "0 0 1024 768"
+xdotool key ctrl+plus ctrl+plus
+sleep 0.5
+xdotool key Escape
+check "zoomed to 200 % meanwhile, Esc brings it back inside the area" eventually inside_area "Тригонометрия" 0 0 1024 728
+sleep 0.5
+check "and there it stays" inside_area "Тригонометрия" 0 0 1024 728
 
 # A panel that appears after start: the window on screen moves in above it,
 # and back to its own place when the panel goes.

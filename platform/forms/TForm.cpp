@@ -119,12 +119,17 @@ void TForm::Realize()
         if (Visible())
             FollowZoom();
     });
-    // A panel that appears or goes away changes what the window may cover.
-    for (QScreen* screen : QGuiApplication::screens())
+    // A panel that appears or goes away changes what the window may cover,
+    // on the screens there are and on those plugged in later.
+    const auto followPanels = [this](QScreen* screen) {
         QObject::connect(screen, &QScreen::availableGeometryChanged, window_.get(), [this] {
             if (Visible())
                 PlaceUnlessHeld();
         });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        followPanels(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, window_.get(), followPanels);
 
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -213,10 +218,13 @@ void TForm::Place()
         FitIntoArea(QRect(ownPlace_, zoom.Scaled(QRect(QPoint(), client)).size() + QSize(kFrameWidth, kFrameHeight)),
                     AvailableAreaAt(ownPlace_));
     window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
-    // A native window that does not know its frame yet (made, but not shown
-    // since) places its client area, not its frame: it goes inside a frame
-    // like those of the windows on screen.
-    if (window_->windowHandle() && !window_->ShownBefore())
+    // A native window that does not know its frame (made, but not shown
+    // since; or just back from full screen, before the window manager gives
+    // the frame back around it) places its client area, not its frame: it
+    // goes inside a frame like those of the windows on screen.
+    const bool frameUnknown =
+        !window_->ShownBefore() || (window_->isVisible() && window_->frameGeometry() == window_->geometry());
+    if (window_->windowHandle() && frameUnknown)
         window_->move(outer.topLeft() + FrameOffsetOnScreen());
     else
         window_->move(outer.topLeft());
