@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -222,9 +223,8 @@ void TForm::Place()
     // since; or just back from full screen, before the window manager gives
     // the frame back around it) places its client area, not its frame: it
     // goes inside a frame like those of the windows on screen.
-    const bool frameUnknown =
-        !window_->ShownBefore() || (window_->isVisible() && window_->frameGeometry() == window_->geometry());
-    if (window_->windowHandle() && frameUnknown)
+    const QWindow* native = window_->windowHandle();
+    if (native && (!window_->ShownBefore() || (window_->isVisible() && native->frameMargins().isNull())))
         window_->move(outer.topLeft() + FrameOffsetOnScreen());
     else
         window_->move(outer.topLeft());
