@@ -73,4 +73,18 @@ bool ClientArea::focusNextPrevChild(bool next)
     return true;
 }
 
-void ClientArea::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void ClientArea::keyPressEvent(QKeyEvent* event)
+{
+    // An arrow key that the control with the focus passes on (past the last
+    // option of a group) would step the view away from it.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        event->ignore();
+        break;
+    default:
+        QScrollArea::keyPressEvent(event);
+    }
+}

@@ -19,8 +19,8 @@ enum class Longer {
 int ScrolledToShow(int at, int view, int start, int length, Longer longer);
 
 // The client area: scroll bars appear while some control reaches past it.
-// The keys belong to the control with the focus, which the area keeps in
-// view; it does not scroll away from it by keys of its own.
+// It keeps the control with the focus in view, and the arrow keys belong to
+// that control: they do not scroll the area away from it.
 class ClientArea : public QScrollArea {
     Q_OBJECT
 
