@@ -84,9 +84,9 @@ QWidget* TRadioGroup::CreateWidget(QWidget* parent)
             Form()->EndReview();
         if (!checked || settingInCode_)
             return;
-        // An arrow key chooses the next option and only then gives it the
-        // focus: it takes the focus first, so that what the choice shows
-        // (a lesson beside the list) is what the window scrolls to last.
+        // The toolkit's arrow keys choose the next option before they give it
+        // the focus: it takes the focus here first, so that the window
+        // scrolls last to what the choice shows (a lesson beside the list).
         if (box->isAncestorOf(QApplication::focusWidget()))
             box->buttons[static_cast<size_t>(id)]->setFocus(Qt::TabFocusReason);
         if (OnClick)
