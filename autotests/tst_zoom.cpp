@@ -599,21 +599,22 @@ void ZoomTest::fullScreenAndBack()
 {
     QFETCH(int, leave);
     QFETCH(int, levelInFullScreen);
-    Open(Form4);
-    QWidget* window = Form4->Window();
-    const QRect before(Form4->Left(), Form4->Top(), Form4->Width(), Form4->Height());
+    // The grades window has no lesson to project: F11 shows it as it is.
+    Open(Form9);
+    QWidget* window = Form9->Window();
+    const QRect before(Form9->Left(), Form9->Top(), Form9->Width(), Form9->Height());
     // Esc does nothing in a window that is not full screen.
-    QTest::keyClick(Form4->Memo1->Widget(), Qt::Key_Escape);
+    QTest::keyClick(Form9->Edit1->Widget(), Qt::Key_Escape);
     QVERIFY(!window->isFullScreen());
-    QTest::keyClick(Form4->Memo1->Widget(), Qt::Key_F11);
+    QTest::keyClick(Form9->Edit1->Widget(), Qt::Key_F11);
     QTRY_VERIFY(window->isFullScreen());
     QTRY_COMPARE(window->geometry(), window->screen()->geometry());
     QVERIFY(Zoom::Program().SetPercent(levelInFullScreen));
     QCOMPARE(window->geometry(), window->screen()->geometry());
-    QTest::keyClick(Form4->Memo1->Widget(), Qt::Key(leave));
+    QTest::keyClick(Form9->Edit1->Widget(), Qt::Key(leave));
     QTRY_VERIFY(!window->isFullScreen());
     Zoom::Program().Reset();
-    QTRY_COMPARE(QRect(Form4->Left(), Form4->Top(), Form4->Width(), Form4->Height()), before);
+    QTRY_COMPARE(QRect(Form9->Left(), Form9->Top(), Form9->Width(), Form9->Height()), before);
 }
 
 void ZoomTest::aWindowZoomedWhileMinimisedComesBackAtTheLevel()

@@ -140,3 +140,16 @@ wait_for_exit() { # pid; true when it has ended within five seconds
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
+
+# Waits until a window's frame is the given one; the window manager takes its
+# time to leave full screen on a busy machine.
+frame_becomes() { # title "left top width height"
+  local frame
+  for _ in $(seq 50); do
+    frame=$(frame_of "$1")
+    [ "$frame" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "$1 stands at $frame, not at $2" >&2
+  return 1
+}

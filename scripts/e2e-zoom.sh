@@ -35,18 +35,6 @@ pane_text() { # title x y
   xclip -o -selection clipboard | md5sum
 }
 inner_width() { xwininfo -id "$(window_titled "$1")" | awk '/^  Width/ { print $2 }'; }
-# Waits until a window's frame is the given one; the window manager takes its
-# time to leave full screen on a busy machine.
-frame_becomes() { # title "left top width height"
-  local frame
-  for _ in $(seq 50); do
-    frame=$(frame_of "$1")
-    [ "$frame" = "$2" ] && return 0
-    sleep 0.1
-  done
-  echo "$1 stands at $frame, not at $2" >&2
-  return 1
-}
 
 # At 100 %, a window that would reach into the panel is moved in above it.
 "$program" &
@@ -87,12 +75,13 @@ xdotool key space Down Down Down Down
 xdotool mousemove 1000 20
 sleep 0.5
 shot lesson-200
-# Full screen and back, with F11 and with Esc.
+# F11 shows the lesson alone on the whole screen; F11 or Esc goes back.
 read -r frame < <(frame_of "Алгебра")
 xdotool key F11
-check "F11 shows the Algebra window full screen" frame_becomes "Алгебра" "0 0 1024 768"
+check "F11 shows the Algebra lesson on the whole screen" frame_becomes "Алгебра — цял екран" "0 0 1024 768"
 xdotool key F11
-check "F11 brings it back to its place and size" frame_becomes "Алгебра" "$frame"
+check "F11 brings the window back to its place and size" frame_becomes "Алгебра" "$frame"
+check "and the whole-screen view is gone" expect_titles panel "Математика" "Алгебра"
 wmctrl -c "Алгебра"
 expect_titles panel "Математика"
 xdotool key ctrl+minus ctrl+minus
@@ -104,22 +93,26 @@ sleep 0.5
 check "it keeps above the panel" inside_area "Тригонометрия" 0 0 1024 728
 read -r frame < <(frame_of "Тригонометрия")
 xdotool key F11
-check "F11 shows it full screen" frame_becomes "Тригонометрия" "0 0 1024 768"
+check "F11 shows the page on the whole screen" frame_becomes "Тригонометрия — цял екран" "0 0 1024 768"
 xdotool mousemove 1000 700
 shot page-full-screen
 xdotool key Escape
 check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
-# Zoomed while full screen, it comes back sized for the new level inside the
-# area, its title bar on screen: the window manager gives the frame back only
-# after the window has been placed.
+check "and the whole-screen view is gone" expect_titles panel "Математика" "Тригонометрия"
+wmctrl -c "Тригонометрия"
+expect_titles panel "Математика"
+# Zoomed while full screen, a window comes back sized for the new level inside
+# the area, its title bar on screen: the window manager gives the frame back
+# only after the window has been placed. The main window has no projector view.
+wmctrl -a "Математика"
 xdotool key F11
-check "F11 shows it full screen again" frame_becomes "Тригонометрия" "0 0 1024 768"
+check "F11 shows the main window full screen" frame_becomes "Математика" "0 0 1024 768"
 xdotool key ctrl+plus ctrl+plus
 sleep 0.5
 xdotool key Escape
-check "zoomed to 200 % meanwhile, Esc brings it back inside the area" eventually inside_area "Тригонометрия" 0 0 1024 728
+check "zoomed to 200 % meanwhile, Esc brings it back inside the area" eventually inside_area "Математика" 0 0 1024 728
 sleep 0.5
-check "and there it stays" inside_area "Тригонометрия" 0 0 1024 728
+check "and there it stays" inside_area "Математика" 0 0 1024 728
 
 # A panel that appears after start: the window on screen moves in above it,
 # and back to its own place when the panel goes.
@@ -130,8 +123,10 @@ reaches_below() { # title bottom
   [ $((y + h)) -gt "$2" ]
 }
 xdotool key ctrl+0
-wmctrl -c "Тригонометрия"
-expect_titles panel "Математика"
+main_at_100() { test "$(inner_width "Математика")" = 182; }
+check "Ctrl+0 brings the main window back to 100 %" eventually main_at_100
+# The level's badge stands over the window for a moment.
+sleep 1.5
 kill "$panel"
 wait "$panel" 2>/dev/null || true
 check "the panel is gone" eventually workarea_is "1024, 768"

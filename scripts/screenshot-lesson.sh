@@ -9,9 +9,11 @@
 #   SIZE=1024x768   the screen's size at scale 1 (1280x1024 by default)
 #   ZOOM=200        the program's zoom level, in per cent (100 by default)
 #   PAGES=3         page keys pressed in the lesson's pane before the shot
+#   PROJECTOR=1     F11 pressed last: the whole screen shot, in the view a
+#                   teacher projects (PAGES then turns its pages)
 set -euo pipefail
 program=$1 button=$2 topic=$3 out=$4 scale=${5:-1}
-size=${SIZE:-1280x1024} zoom=${ZOOM:-100} pages=${PAGES:-0}
+size=${SIZE:-1280x1024} zoom=${ZOOM:-100} pages=${PAGES:-0} projector=${PROJECTOR:-0}
 source "$(dirname "$0")/e2e-lib.sh"
 SCREEN=$((${size%x*} * scale))x$((${size#*x} * scale))x24 start_x_session
 trap 'kill "$app" 2>/dev/null || true; stop_x_session' EXIT
@@ -31,6 +33,15 @@ if [ "$topic" -gt 0 ]; then
   for _ in $(seq 2 "$topic"); do xdotool key Down; done
   xdotool key space
   sleep 0.7
+fi
+if [ "$projector" = 1 ]; then
+  xdotool windowactivate --sync "$lesson" key F11
+  sleep 1
+  for _ in $(seq "$pages"); do xdotool key Next; done
+  sleep 0.7
+  import -window root "$out"
+  echo "$out"
+  exit 0
 fi
 # Tab brings the focus to the pane, whose page key turns it.
 if [ "$pages" -gt 0 ]; then

@@ -31,7 +31,8 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::ToggleFullScreen()
 {
     if (!isFullScreen()) {
-        showFullScreen();
+        if (!onFullScreen || !onFullScreen())
+            showFullScreen();
         return;
     }
     // The window manager puts the window back at its place and size.

@@ -21,6 +21,9 @@ class FormWindow : public QWidget {
     // Called once the window is back from full screen, at its earlier place
     // and size.
     std::function<void()> onLeftFullScreen;
+    // Asked before the window goes full screen: true where the window's
+    // content is shown on the screen another way instead (a projector view).
+    std::function<bool()> onFullScreen;
     // Called once the window is back from being minimised.
     std::function<void()> onRestored;
 

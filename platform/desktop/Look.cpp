@@ -58,8 +58,14 @@ class ClassicStyle : public QProxyStyle {
 void ApplyClassicLook()
 {
     QApplication::setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Windows"))));
-    for (const char* file : kBuiltInFaceFiles)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // Built in for systems without the face (Windows, say); where the system
+    // has it in both weights, registering the same face again would only
+    // cost start-up time.
+    const QString face = QString::fromLatin1(kBuiltInFace);
+    const QStringList styles = QFontDatabase::styles(face);
+    if (!styles.contains(QStringLiteral("Regular")) || !styles.contains(QStringLiteral("Bold")))
+        for (const char* file : kBuiltInFaceFiles)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, *SystemColor("clBtnFace"));

@@ -25,7 +25,7 @@ FormWindow* WindowInFront()
     return shown;
 }
 
-QLabel* BadgeFor(FormWindow* window)
+QLabel* BadgeFor(QWidget* window)
 {
     if (auto* badge = window->findChild<QLabel*>(QLatin1String(kBadgeName), Qt::FindDirectChildrenOnly))
         return badge;
@@ -51,11 +51,28 @@ QLabel* BadgeFor(FormWindow* window)
 
 void ShowLevel()
 {
-    FormWindow* window = WindowInFront();
-    if (!window)
-        return;
+    if (FormWindow* window = WindowInFront())
+        ShowLevelBadge(window, Zoom::Program().Percent());
+}
+
+} // namespace
+
+void InstallZoomBadge()
+{
+    static const bool installed =
+        (QObject::connect(&Zoom::Program(), &Zoom::Changed, &Zoom::Program(), ShowLevel), true);
+    (void)installed;
+}
+
+QWidget* ZoomBadgeOf(QWidget* window)
+{
+    return window->findChild<QLabel*>(QLatin1String(kBadgeName), Qt::FindDirectChildrenOnly);
+}
+
+void ShowLevelBadge(QWidget* window, int percent)
+{
     QLabel* badge = BadgeFor(window);
-    const QString level = QStringLiteral("%1 %").arg(Zoom::Program().Percent());
+    const QString level = QStringLiteral("%1 %").arg(percent);
     badge->setText(level);
     badge->setAccessibleName(QStringLiteral("Мащаб ") + level);
     // Twice the window's text, at least as large as the program's own text
@@ -74,18 +91,4 @@ void ShowLevel()
         badge->raise();
         badge->show();
     });
-}
-
-} // namespace
-
-void InstallZoomBadge()
-{
-    static const bool installed =
-        (QObject::connect(&Zoom::Program(), &Zoom::Changed, &Zoom::Program(), ShowLevel), true);
-    (void)installed;
-}
-
-QWidget* ZoomBadgeOf(QWidget* window)
-{
-    return window->findChild<QLabel*>(QLatin1String(kBadgeName), Qt::FindDirectChildrenOnly);
 }

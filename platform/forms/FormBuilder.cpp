@@ -178,7 +178,7 @@ const std::map<std::string, std::set<QString>> kControlProperties = [] {
         {"TMemo", {"lines", "scrollBars"}},
         {"TLabel", {"caption"}},
         {"TEdit", {"text"}},
-        {"TImage", {"picture", "formulas", "stretch", "question"}},
+        {"TImage", {"picture", "formulas", "stretch", "question", "pane", "after"}},
     };
     for (auto& [kind, own] : properties)
         own.insert(common.begin(), common.end());
@@ -447,6 +447,8 @@ void FormBuilder::ReadControl(const QJsonObject& control)
                                              fields.Flag("stretch", false));
         }
         image->question_ = fields.TextOr("question", "");
+        image->pane_ = fields.TextOr("pane", "");
+        image->after_ = fields.TextOr("after", "");
         made = std::move(image);
     }
 

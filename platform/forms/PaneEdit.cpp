@@ -48,6 +48,13 @@ void PaneEdit::Fill(const QString& text, const std::vector<std::shared_ptr<const
     document->setDefaultFont(font());
     // The loader has checked that every formula and figure is whole and rendered.
     FillWithObjects(document, SplitPaneText(text).pieces, objects);
+    Take(document);
+}
+
+void PaneEdit::Take(QTextDocument* document)
+{
+    // The editor deletes the document it shows when it is shown another.
+    document->setParent(this);
     setDocument(document);
     QObject::connect(document, &QTextDocument::contentsChanged, this, [this] { LayOutEveryParagraph(); });
 }

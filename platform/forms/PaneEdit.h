@@ -19,6 +19,9 @@ class PaneEdit : public QPlainTextEdit {
     // Shows text, whose formulas and figures are objects in order.
     void Fill(const QString& text, const std::vector<std::shared_ptr<const InlineObject>>& objects);
 
+    // Shows a document made for the view, with a FormulaLayout; takes it.
+    void Take(QTextDocument* document);
+
     // Paragraphs wrap into many lines: all of them are laid out whenever the
     // width or the text changes, so that the scroll bar knows the pane's
     // whole length, not an estimate that grows as the pupil scrolls. A long

@@ -23,6 +23,9 @@ class TControl : public TObject {
     // Place and size in the stored layout's pixels; shown zoomed.
     virtual void SetBounds(int left, int top, int width, int height);
 
+    // The place and size in the stored layout.
+    QRect StoredBounds() const { return bounds_; }
+
     // The control's own flag, whether or not its window is shown.
     bool Visible() const;
     void SetVisible(bool visible);
@@ -30,6 +33,9 @@ class TControl : public TObject {
     // Scrolls the window's client area to show the control, `alongside` too
     // where both fit: see TForm::ShowInView.
     void ShowInView(const TControl* alongside = nullptr) const;
+
+    // What a screen reader says of it where its own text does not tell.
+    const std::string& Description() const { return description_; }
 
     // The widget; asking for it builds the control's window.
     QWidget* Widget() const;

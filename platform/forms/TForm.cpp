@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "FormBuilder.h"
 #include "PlainText.h"
+#include "Projection.h"
 #include "ReviewBand.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -12,6 +13,7 @@
 #include "platform/desktop/ClientArea.h"
 #include "platform/desktop/FocusInView.h"
 #include "platform/desktop/FormWindow.h"
+#include "platform/desktop/ProjectorWindow.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/StartFailure.h"
 #include "platform/desktop/WindowActions.h"
@@ -47,7 +49,8 @@ TForm::TForm(const std::string& definitionName) : TObject(definitionName) {}
 
 TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Read(definition, contentRoot); }
 
-TForm::~TForm() = default;
+// A projector view still open when the program ends goes with its window.
+TForm::~TForm() { delete projector_.data(); }
 
 void TForm::Read(const QByteArray& definition, const QString& contentRoot)
 {
@@ -107,6 +110,11 @@ void TForm::Realize()
             return;
         fittedPlace_ = window_->pos();
         Place();
+    };
+    // F11 shows a lesson or a test large on the whole screen, laid out anew.
+    window_->onFullScreen = [this] {
+        projector_ = Project(*this);
+        return !projector_.isNull();
     };
     // A window zoomed while minimised is sized for the level once it is back:
     // a minimised window's size is the window system's to restore.
@@ -490,6 +498,8 @@ void TForm::BindEvents()
     }
     pending_.clear();
 }
+
+QWidget* TForm::Projector() const { return projector_.data(); }
 
 QWidget* TForm::Window() const
 {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <map>
 #include <memory>
@@ -93,6 +94,9 @@ class TForm : public TObject {
     // along an axis where both fit. A hidden window does so once shown.
     void ShowInView(const TControl& control, const TControl* alongside = nullptr);
 
+    // The projector view showing the window's content, while one does.
+    QWidget* Projector() const;
+
     QWidget* Window() const;
     QWidget* Client() const;
     ClientArea* Scroller() const;
@@ -154,6 +158,7 @@ class TForm : public TObject {
     void PlaceUnlessHeld();
 
     std::unique_ptr<FormWindow> window_;
+    QPointer<QWidget> projector_;
     ClientArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     WindowDefinition definition_;

@@ -124,7 +124,11 @@ ImageWidget* TImage::Frame() const { return static_cast<ImageWidget*>(Widget());
 
 bool TImage::Stretch() const { return Frame()->stretch; }
 
-QImage TImage::Picture() const { return Frame()->Decoded(Frame()->own); }
+QImage TImage::Picture() const { return PictureAt(Frame()->own); }
+
+QSize TImage::OwnSize() const { return stretch_ ? StoredBounds().size() : size_; }
+
+QImage TImage::PictureAt(QSize pixels) const { return Frame()->Decoded(pixels); }
 
 bool TImage::HoldsPixels() const { return !Frame()->painted.isNull(); }
 

@@ -36,6 +36,20 @@ class TImage : public TControl {
     // The question the picture illustrates, if any: it stays beside it.
     const std::string& Question() const { return question_; }
 
+    // Where the picture stands in a view that sets it in its window's lesson
+    // text: in this pane (empty: the window's only one), after the paragraph
+    // whose words start so (empty: at the lesson's end).
+    const std::string& Pane() const { return pane_; }
+    const std::string& After() const { return after_; }
+
+    // The size it is drawn at in the stored layout: its own, or its frame's
+    // where it is stretched to the frame or holds formulas.
+    QSize OwnSize() const;
+    // The formulas it holds instead of a picture, if any.
+    const FormulaPicture* Formulas() const { return formulas_.get(); }
+    // The picture decoded at this many pixels; null if it cannot be decoded.
+    QImage PictureAt(QSize pixels) const;
+
     // The picture drawn at its own size (formulas at the stored frame's
     // size), decoded now; null if it cannot be decoded.
     QImage Picture() const;
@@ -56,5 +70,7 @@ class TImage : public TControl {
     bool stretch_ = false;
     std::shared_ptr<const FormulaPicture> formulas_;
     std::string question_;
+    std::string pane_;
+    std::string after_;
     friend class FormBuilder;
 };

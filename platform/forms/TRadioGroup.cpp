@@ -135,6 +135,13 @@ void TRadioGroup::SetItemIndex(int index)
     settingInCode_ = false;
 }
 
+void TRadioGroup::Choose(int index)
+{
+    const std::vector<QRadioButton*>& buttons = Box()->buttons;
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        buttons[static_cast<size_t>(index)]->click();
+}
+
 bool TRadioGroup::HasSolution() const { return !lesson_.empty(); }
 
 std::string TRadioGroup::Lesson() const { return lesson_; }

@@ -28,6 +28,10 @@ class TRadioGroup : public TControl {
     // -1 when nothing is chosen.
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // Chooses an option as the pupil's click does: OnClick is raised when the
+    // choice moves, and the review ends. An index outside the options changes
+    // nothing.
+    void Choose(int index);
 
     // Raised when the pupil moves the choice to another option.
     TNotifyEvent OnClick;

@@ -12,9 +12,7 @@
 
 namespace {
 
-// Figures are drawn for the panes' normal font of 11 pixels, at four times
-// that size.
-constexpr qreal kNormalFontPixels = 11;
+// Figures are drawn for the panes' normal font at four times its size.
 constexpr qreal kRenderedScale = 4;
 // Space above and below a figure, in the text's pixel heights.
 constexpr qreal kMargin = 0.4;
@@ -43,7 +41,7 @@ QSize Figure::Rendered() const
 InlineObject::Size Figure::SizeBeside(const QFont& font, qreal lineWidth) const
 {
     const qreal text = QFontInfo(font).pixelSize();
-    qreal scale = text / kNormalFontPixels / kRenderedScale;
+    qreal scale = text / kStoredTextPixels / kRenderedScale;
     // A figure wider than the line is drawn smaller to fit it.
     if (lineWidth > 0 && Rendered().width() * scale > lineWidth)
         scale = lineWidth / Rendered().width();

@@ -150,6 +150,15 @@ void FormulaLayout::drawInlineObject(QPainter* painter, const QRectF& rect, QTex
         painter->drawText(QPointF(box.right(), baseline), trailing);
 }
 
+void InsertObject(QTextCursor& cursor, std::shared_ptr<const InlineObject> object, const QString& trailing)
+{
+    QTextCharFormat format;
+    format.setObjectType(kInlineObject);
+    format.setProperty(kObjectProperty, QVariant::fromValue(std::move(object)));
+    format.setProperty(kTrailingProperty, trailing);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
                      const std::vector<std::shared_ptr<const InlineObject>>& objects)
 {
@@ -173,11 +182,7 @@ void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& piec
                     break;
                 carried += c;
             }
-        QTextCharFormat object;
-        object.setObjectType(kInlineObject);
-        object.setProperty(kObjectProperty, QVariant::fromValue(*next++));
-        object.setProperty(kTrailingProperty, carried);
-        cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+        InsertObject(cursor, *next++, carried);
     }
     cursor.endEditBlock();
     document->setUndoRedoEnabled(true);

@@ -13,6 +13,7 @@
 
 class Formula;
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 class QTextFormat;
 
@@ -53,6 +54,10 @@ class FormulaLayout : public QPlainTextDocumentLayout {
 // turn from objects.
 void FillWithObjects(QTextDocument* document, const std::vector<PanePiece>& pieces,
                      const std::vector<std::shared_ptr<const InlineObject>>& objects);
+
+// Inserts an object at the cursor: one character standing for it, with the
+// punctuation that closes on it drawn after it.
+void InsertObject(QTextCursor& cursor, std::shared_ptr<const InlineObject> object, const QString& trailing = {});
 
 // The formula or figure a character of the document stands for; null for a
 // character of text.

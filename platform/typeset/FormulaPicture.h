@@ -19,6 +19,8 @@ class FormulaPicture {
     // the frame's top-left corner.
     void Draw(QPainter* painter, const QRectF& frame) const;
 
+    const std::vector<std::shared_ptr<const Formula>>& Lines() const { return lines_; }
+
   private:
     std::vector<std::shared_ptr<const Formula>> lines_;
 };

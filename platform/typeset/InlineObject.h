@@ -6,6 +6,10 @@
 class QFont;
 class QPainter;
 
+// The stored window layouts set their text 11 pixels high: their pictures and
+// figures are drawn beside text of that height, and grow with a larger one.
+constexpr qreal kStoredTextPixels = 11;
+
 // Something a pane's text holds in one character's place and draws itself:
 // a typeset formula, or a figure on a line of its own.
 class InlineObject {
