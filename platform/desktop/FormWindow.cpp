@@ -31,8 +31,11 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::ToggleFullScreen()
 {
     if (!isFullScreen()) {
-        if (!onFullScreen || !onFullScreen())
+        if (!onFullScreen || !onFullScreen()) {
+            if (frameGeometry() != geometry())
+                frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
             showFullScreen();
+        }
         return;
     }
     // The window manager puts the window back at its place and size.

@@ -33,6 +33,10 @@ class FormWindow : public QWidget {
     // Whether the window has been on screen, and so knows its frame.
     bool ShownBefore() const { return shownBefore_; }
 
+    // Where the client area stood within the frame before full screen took
+    // the frame away: null until then.
+    QPoint FrameOffsetBeforeFullScreen() const { return frameOffset_; }
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -40,4 +44,5 @@ class FormWindow : public QWidget {
 
   private:
     bool shownBefore_ = false;
+    QPoint frameOffset_;
 };

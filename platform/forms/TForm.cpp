@@ -230,12 +230,16 @@ void TForm::Place()
     // A native window that does not know its frame (made, but not shown
     // since; or just back from full screen, before the window manager gives
     // the frame back around it) places its client area, not its frame: it
-    // goes inside a frame like those of the windows on screen.
+    // goes inside a frame like its own before full screen, else like those of
+    // the windows on screen (none where it is the only one).
     const QWindow* native = window_->windowHandle();
-    if (native && (!window_->ShownBefore() || (window_->isVisible() && native->frameMargins().isNull())))
-        window_->move(outer.topLeft() + FrameOffsetOnScreen());
-    else
-        window_->move(outer.topLeft());
+    QPoint frameOffset;
+    if (native && (!window_->ShownBefore() || (window_->isVisible() && native->frameMargins().isNull()))) {
+        frameOffset = window_->FrameOffsetBeforeFullScreen();
+        if (frameOffset.isNull())
+            frameOffset = FrameOffsetOnScreen();
+    }
+    window_->move(outer.topLeft() + frameOffset);
     fittedPlace_ = outer.topLeft();
     placedFor_ = Zoom::Program().Percent();
 }
