@@ -125,13 +125,27 @@ reaches_below() { # title bottom
 xdotool key ctrl+0
 main_at_100() { test "$(inner_width "Математика")" = 182; }
 check "Ctrl+0 brings the main window back to 100 %" eventually main_at_100
-# The level's badge stands over the window for a moment.
-sleep 1.5
 kill "$panel"
 wait "$panel" 2>/dev/null || true
 check "the panel is gone" eventually workarea_is "1024, 768"
+# A zoom step shows the level over the window for a moment, over the fourth
+# button: a click at once goes through it to the button.
+badge_at() { # x y: a shown window of ours over the point, outside the window manager
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$id" | awk -v px="$1" -v py="$2" '
+      /Override Redirect State: yes/ { o = 1 } /Map State: IsViewable/ { v = 1 }
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /^  Width/ { w = $2 } /^  Height/ { h = $2 }
+      END { exit !(o && v && px >= x && px < x + w && py >= y && py < y + h) }' && return 0
+  done
+  return 1
+}
+read -r mx my < <(origin_of "$(window_titled "Математика")")
+xdotool key ctrl+plus ctrl+0
+check "the level shows over the fourth button" eventually badge_at $((mx + 96)) $((my + 40 * 4 + 16))
 press 100 4
-check "the Stereometry page opens" expect_titles "Математика" "Стереометрия"
+check "a click at once reaches it: the Stereometry page opens" expect_titles "Математика" "Стереометрия"
 check "without a panel it stands at its own place, reaching lower" eventually reaches_below "Стереометрия" 728
 "$here/dock_panel.py" bottom 40 &
 panel=$!
