@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/ClientArea.h"
 #include "platform/desktop/FormWindow.h"
 #include "platform/forms/Forms.h"
 

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/ShowOnly.h"
 #include "app/Unit1.h"
+#include "platform/desktop/ClientArea.h"
 #include "platform/desktop/FormWindow.h"
 #include "reference/Unit2.h"
 #include "reference/Unit3.h"

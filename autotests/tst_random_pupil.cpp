@@ -9,6 +9,7 @@
 // MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed, and
 // MATEMATIKA_RANDOM_MEMORY_EVERY=N prints the memory in use after every N
 // actions, where the system tells it (for the memory benchmark).
+#include "InView.h"
 #include "ProgramFixture.h"
 #include "PupilRules.h"
 #include "RunSettings.h"
@@ -176,6 +177,17 @@ void Wheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::
     QCoreApplication::sendEvent(target, &wheel);
 }
 
+// Why a window's client area does not show a control as it should (see
+// Shown), or nothing.
+std::string OutOfView(const QScrollArea* area, const QWidget* control, bool fromStart)
+{
+    const QRect at = InView(area, control);
+    const QSize view = area->viewport()->size();
+    if (Shown(at, view, fromStart))
+        return {};
+    return control->metaObject()->className() + (" at " + Described(at, view).toStdString());
+}
+
 // A picture is painted when it shows both dark lines and a light ground.
 bool Painted(const QImage& shot)
 {
@@ -268,6 +280,7 @@ class Pupil {
     {
         const int on = model_.minimised ? 0 : model_.shown;
         TForm* window = on ? WindowNumber(on) : nullptr;
+        const QWidget* focusedBefore = window ? window->Window()->focusWidget() : nullptr;
         passedOn_ = nullptr;
         switch (action.kind) {
         case Action::MainButton:
@@ -366,6 +379,8 @@ class Pupil {
         }
         if (passedOn_ && window && passedOn_ == QApplication::focusWidget())
             FollowFocusPassedOn(window);
+        if (window && (action.kind == Action::KeyTab || action.kind == Action::OptionKey))
+            FocusInView(window, focusedBefore);
         if (action.kind == Action::TypePane || action.kind == Action::KeyTab || action.kind == Action::OptionKey ||
             action.kind == Action::TopicKey) {
             // Typing and moving the focus scroll to the caret or the focused
@@ -470,8 +485,8 @@ class Pupil {
         const int count = algebra ? 10 : 9;
         int chosen = topic;
         if (action.kind == Action::TopicMouse) {
-            ClickOption(list, action.a % count);
             chosen = action.a % count;
+            ClickInView(algebra ? static_cast<TForm*>(Form2) : Form3, list, chosen, chosen != topic);
         } else if (topic >= 0) {
             QApplication::setActiveWindow(list->Widget()->window());
             QRadioButton* focused = list->Widget()->findChildren<QRadioButton*>().at(topic);
@@ -482,7 +497,47 @@ class Pupil {
         if (chosen != topic) {
             topic = chosen;
             pane = chosen + 1;
+            LessonInView(algebra ? static_cast<TForm*>(Form2) : Form3, pane);
         }
+    }
+
+    // A click shows what it clicks, whole, and scrolls no further: not at
+    // all when it is in view already. Unless `choosing` something that the
+    // window then shows instead.
+    void ClickInView(TForm* window, TRadioGroup* group, int option, bool choosing)
+    {
+        QScrollArea* area = window->Scroller();
+        QWidget* button = group->Widget()->findChildren<QRadioButton*>().at(option);
+        const bool seen = OutOfView(area, button, false).empty();
+        const QPoint before = ScrolledTo(area);
+        ClickOption(group, option);
+        if (!choosing) {
+            if (seen && ScrolledTo(area) != before)
+                noted_ += "clicking an option in view scrolled " + window->Caption() + "; ";
+            if (const std::string out = OutOfView(area, button, false); !out.empty())
+                noted_ += "a clicked option of " + window->Caption() + " is out of view: " + out + "; ";
+        }
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            model_.scrolled[bar] = bar->value();
+    }
+
+    // A topic chosen shows its lesson: whole where it fits, else from its
+    // top-left corner.
+    void LessonInView(TForm* window, int pane)
+    {
+        QWidget* lesson = Panes(window)[size_t(pane - 1)]->Widget();
+        if (const std::string out = OutOfView(window->Scroller(), lesson, true); !out.empty())
+            noted_ += "the lesson chosen in " + window->Caption() + " is out of view: " + out + "; ";
+    }
+
+    // The control the keys moved the focus to is in view.
+    void FocusInView(TForm* window, const QWidget* before)
+    {
+        QWidget* focused = window->Window()->focusWidget();
+        if (!focused || focused == before || !window->Client()->isAncestorOf(focused))
+            return;
+        if (const std::string out = OutOfView(window->Scroller(), focused, true); !out.empty())
+            noted_ += "the focus went out of view in " + window->Caption() + ": " + out + "; ";
     }
 
     void ChooseOption(const Action& action)
@@ -493,8 +548,10 @@ class Pupil {
         int& answer = algebra ? model_.algebra[size_t(question - 1)] : model_.geometry[size_t(question - 1)];
         const int before = answer;
         if (action.kind == Action::OptionMouse) {
-            ClickOption(group, action.b % 4);
             answer = action.b % 4;
+            // A review that ends closes up around the option chosen.
+            ClickInView(WindowNumber(model_.shown), group, answer,
+                        answer != before && model_.reviewed[size_t(model_.shown - 7)]);
         } else if (answer >= 0) {
             QApplication::setActiveWindow(group->Widget()->window());
             QRadioButton* focused = group->Widget()->findChildren<QRadioButton*>().at(answer);
@@ -686,10 +743,11 @@ class Pupil {
         (algebra ? model_.algebraTopic : model_.geometryTopic) = topic;
         (algebra ? model_.algebraPane : model_.geometryPane) = topic + 1;
         ShowOnly(algebra ? 2 : 3);
-        // Scrolled into view for the click or the key: the toolkit's choice, kept.
-        for (QScrollBar* bar : {WindowNumber(test)->Scroller()->horizontalScrollBar(),
-                                WindowNumber(test)->Scroller()->verticalScrollBar()})
-            model_.scrolled[bar] = bar->value();
+        LessonInView(WindowNumber(model_.shown), topic + 1);
+        // Scrolled into view for the click or the key, and to the lesson.
+        for (TForm* window : {WindowNumber(test), WindowNumber(model_.shown)})
+            for (QScrollBar* bar : {window->Scroller()->horizontalScrollBar(), window->Scroller()->verticalScrollBar()})
+                model_.scrolled[bar] = bar->value();
     }
 
     void TypeIntoField(const Action& action)

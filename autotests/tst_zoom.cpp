@@ -4,6 +4,7 @@
 // the wheel and the right-click menus zoom every window and never type; the
 // screen reader hears the same at every level. Runs on screens of 1280 x
 // 1024, 1024 x 768 and 1920 x 1080.
+#include "InView.h"
 #include "ProgramFixture.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/desktop/ZoomBadge.h"
@@ -193,6 +194,8 @@ class ZoomTest : public QObject {
     void commandLineSetsTheLevel();
     void everyWindowFitsAtEveryLevel_data();
     void everyWindowFitsAtEveryLevel();
+    void aChosenTopicShowsItsLessonAtEveryLevel_data();
+    void aChosenTopicShowsItsLessonAtEveryLevel();
     void zoomingBackRestoresTheStoredLayout();
     void aWindowOpenedLaterShowsAtTheLevel();
     void picturesAreSharpWhenZoomed_data();
@@ -338,6 +341,38 @@ void ZoomTest::everyWindowFitsAtEveryLevel()
         }
     }
     Close(form);
+}
+
+void ZoomTest::aChosenTopicShowsItsLessonAtEveryLevel_data()
+{
+    QTest::addColumn<bool>("algebra");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("topic");
+    for (const int level : Zoom::kSteps) {
+        QTest::addRow("Алгебра at %d%%, quadratic equations", level) << true << level << 4;
+        QTest::addRow("Геометрия at %d%%, the law of sines", level) << false << level << 8;
+    }
+}
+
+// Clicked in the list at the window's top-left corner, a topic's lesson
+// shows whole where the client area holds it, else from its top-left corner.
+void ZoomTest::aChosenTopicShowsItsLessonAtEveryLevel()
+{
+    QFETCH(bool, algebra);
+    QFETCH(int, level);
+    QFETCH(int, topic);
+    TForm* form = algebra ? static_cast<TForm*>(Form2) : Form3;
+    TRadioGroup* list = dynamic_cast<TRadioGroup*>(form->FindComponent("RadioGroup1"));
+    list->SetItemIndex(-1);
+    QVERIFY(Zoom::Program().SetPercent(level));
+    Open(form);
+    ScrollTo(form->Scroller(), QPoint());
+    QRadioButton* option = list->Widget()->findChildren<QRadioButton*>().at(topic);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    QCOMPARE(VisiblePane(Panes(form)), topic + 1);
+    const QRect lesson = InView(form->Scroller(), Panes(form)[size_t(topic)]->Widget());
+    const QSize view = form->Scroller()->viewport()->size();
+    QVERIFY2(Shown(lesson, view, true), qPrintable(Described(lesson, view)));
 }
 
 void ZoomTest::zoomingBackRestoresTheStoredLayout()

@@ -6,9 +6,9 @@
 class TMemo;
 class TRadioGroup;
 
-// Shows the pane of topic `chosen` and hides every other pane; with nothing
-// chosen (-1) it changes nothing.
-void ShowTopicPane(const std::vector<TMemo*>& panes, int chosen);
+// Shows the pane of the topic chosen in the list, in view, and hides every
+// other pane; with nothing chosen it changes nothing.
+void ShowTopicPane(const TRadioGroup* topics, const std::vector<TMemo*>& panes);
 
 // Chooses the topic of this caption in a topic list; an unknown caption
 // changes nothing.

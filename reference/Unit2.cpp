@@ -38,7 +38,7 @@ TForm2::TForm2() : TForm("Form2")
 
 void TForm2::RadioGroup1Click(TObject*)
 {
-    ShowTopicPane({Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10}, RadioGroup1->ItemIndex());
+    ShowTopicPane(RadioGroup1, {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10});
 }
 
 void TForm2::Iz4isti1Click(TObject*)

@@ -27,5 +27,5 @@ TForm3::TForm3() : TForm("Form3")
 
 void TForm3::RadioGroup1Click(TObject*)
 {
-    ShowTopicPane({Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9}, RadioGroup1->ItemIndex());
+    ShowTopicPane(RadioGroup1, {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9});
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Windows on small and scaled screens: a window keeps its stored place where it
 # fits, is moved in where it would reach past the screen's edge, and is made
-# as large as the screen, scrolling, where it is larger. Screenshots of the
-# Stereometry page and the Geometry test on each screen.
+# as large as the screen, scrolling, where it is larger; on a screen plugged in
+# after start too. Screenshots of the Stereometry page and the Geometry test
+# on each screen.
 #   e2e-screen-fit.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
@@ -53,4 +54,29 @@ for setup in "1024x768 1" "1280x1024 1" "1600x1200 1.5" "1600x1200 2"; do
   wait "$app" 2>/dev/null || true
   stop_x_session
 done
+
+# A second screen plugged in beside the first after start (the one wide
+# screen split in two): a window moved onto it moves in above a panel that
+# comes later, as on the screen it started on.
+SCREEN=2048x768x24 start_x_session
+"$program" &
+app=$!
+window_titled "Математика" >/dev/null
+check "screens added: the Stereometry page opens" press 1 4 "Стереометрия"
+xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null
+xrandr --setmonitor right 1024/270x768/203+1024+0 none >/dev/null
+check "two screens" sh -c "xrandr --listmonitors | grep -q 'Monitors: 2'"
+xdotool windowmove "$(window_titled "Стереометрия")" 1100 105
+on_second_screen_reaching_below() { # title bottom
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
+  [ "$x" -ge 1024 ] && [ $((y + h)) -gt "$2" ]
+}
+check "the page stands on the second screen, reaching below 728" eventually on_second_screen_reaching_below \
+  "Стереометрия" 728
+"$(dirname "$0")/dock_panel.py" bottom 40 &
+panel=$!
+trap 'kill "$app" "$panel" 2>/dev/null || true; stop_x_session' EXIT
+check "a panel comes" eventually sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, 0, 2048, 728'"
+check "the page moves in above it on the second screen" eventually inside_area "Стереометрия" 1024 0 1024 728
 finish_checks

@@ -59,7 +59,8 @@ check "Ctrl+0 brings it back to its size" test "$(inner_width "Математи�
 kill "$app"
 wait "$app" 2>/dev/null || true
 
-# Started at 200 %: a lesson of the Algebra window, scrolled to the pane.
+# Started at 200 %: a lesson of the Algebra window, which choosing its topic
+# brings into view.
 "$program" --zoom 200 &
 app=$!
 window_titled "Математика" >/dev/null
@@ -71,9 +72,6 @@ sleep 0.5
 check "it keeps above the panel" inside_area "Алгебра" 0 0 1024 728
 # The first topic by Space, then the quadratic equation four topics down.
 xdotool key space Down Down Down Down
-sleep 0.3
-click_in "Алгебра" 500 650
-for _ in 1 2 3 4 5 6 7 8; do xdotool click 7; done
 xdotool mousemove 1000 20
 sleep 0.5
 shot lesson-200
@@ -101,6 +99,20 @@ shot page-full-screen
 xdotool key Escape
 check "Esc brings it back to its place and size" frame_becomes "Тригонометрия" "$frame"
 check "and the whole-screen view is gone" expect_titles panel "Математика" "Тригонометрия"
+wmctrl -c "Тригонометрия"
+expect_titles panel "Математика"
+# Zoomed while full screen, a window comes back sized for the new level inside
+# the area, its title bar on screen: the window manager gives the frame back
+# only after the window has been placed. The main window has no projector view.
+wmctrl -a "Математика"
+xdotool key F11
+check "F11 shows the main window full screen" frame_becomes "Математика" "0 0 1024 768"
+xdotool key ctrl+plus ctrl+plus
+sleep 0.5
+xdotool key Escape
+check "zoomed to 200 % meanwhile, Esc brings it back inside the area" eventually inside_area "Математика" 0 0 1024 728
+sleep 0.5
+check "and there it stays" inside_area "Математика" 0 0 1024 728
 
 # A panel that appears after start: the window on screen moves in above it,
 # and back to its own place when the panel goes.
@@ -111,13 +123,29 @@ reaches_below() { # title bottom
   [ $((y + h)) -gt "$2" ]
 }
 xdotool key ctrl+0
-wmctrl -c "Тригонометрия"
-expect_titles panel "Математика"
+main_at_100() { test "$(inner_width "Математика")" = 182; }
+check "Ctrl+0 brings the main window back to 100 %" eventually main_at_100
 kill "$panel"
 wait "$panel" 2>/dev/null || true
 check "the panel is gone" eventually workarea_is "1024, 768"
+# A zoom step shows the level over the window for a moment, over the fourth
+# button: a click at once goes through it to the button.
+badge_at() { # x y: a shown window of ours over the point, outside the window manager
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$id" | awk -v px="$1" -v py="$2" '
+      /Override Redirect State: yes/ { o = 1 } /Map State: IsViewable/ { v = 1 }
+      /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+      /^  Width/ { w = $2 } /^  Height/ { h = $2 }
+      END { exit !(o && v && px >= x && px < x + w && py >= y && py < y + h) }' && return 0
+  done
+  return 1
+}
+read -r mx my < <(origin_of "$(window_titled "Математика")")
+xdotool key ctrl+plus ctrl+0
+check "the level shows over the fourth button" eventually badge_at $((mx + 96)) $((my + 40 * 4 + 16))
 press 100 4
-check "the Stereometry page opens" expect_titles "Математика" "Стереометрия"
+check "a click at once reaches it: the Stereometry page opens" expect_titles "Математика" "Стереометрия"
 check "without a panel it stands at its own place, reaching lower" eventually reaches_below "Стереометрия" 728
 "$here/dock_panel.py" bottom 40 &
 panel=$!

@@ -163,9 +163,15 @@ act(named(main, "push button", "Алгебра"), "SetFocus")
 keys(*["Tab"] * 5, "space")
 test = window(app, "Тест алгебра")
 check("Tab and Space open the Algebra test", test is not None)
+# The window gives the focus back to the option last chosen in it (the second
+# of question 1, toggled above): Space answers it, Right the one below.
+first_options = descendants(next(q for q in descendants(test, "panel") if len(descendants(q, "radio button")) == 4),
+                            "radio button")
+check("question 1's option chosen last has the focus",
+      [o.getState().contains(pyatspi.STATE_FOCUSED) for o in first_options] == [False, True, False, False])
 keys("space", "Right", "Tab", "space")
 chosen = answers(test)
-check("Space and Right answer question 1", chosen[0] == [False, True, False, False])
+check("Space and Right answer question 1", chosen[0] == [False, False, True, False])
 check("Tab and Space answer question 2", chosen[1] == [True, False, False, False])
 keys("alt", "Return")
 check("Alt and Enter choose iz4isti", not any(any(a) for a in answers(test)))

@@ -31,35 +31,15 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::ToggleFullScreen()
 {
     if (!isFullScreen()) {
-        if (!onFullScreen || !onFullScreen())
+        if (!onFullScreen || !onFullScreen()) {
+            if (frameGeometry() != geometry())
+                frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
             showFullScreen();
+        }
         return;
     }
     // The window manager puts the window back at its place and size.
     showNormal();
     if (onLeftFullScreen)
         onLeftFullScreen();
-}
-
-ClientArea::ClientArea(QWidget* parent) : QScrollArea(parent)
-{
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
-    setWidgetResizable(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
-
-void ClientArea::FitContents()
-{
-    QWidget* canvas = widget();
-    int right = 1;
-    int bottom = 1;
-    for (QObject* child : canvas->children()) {
-        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow()) {
-            right = std::max(right, control->x() + control->width());
-            bottom = std::max(bottom, control->y() + control->height());
-        }
-    }
-    canvas->resize(right, bottom);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +33,10 @@ class FormWindow : public QWidget {
     // Whether the window has been on screen, and so knows its frame.
     bool ShownBefore() const { return shownBefore_; }
 
+    // Where the client area stood within the frame before full screen took
+    // the frame away: null until then.
+    QPoint FrameOffsetBeforeFullScreen() const { return frameOffset_; }
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -41,15 +44,5 @@ class FormWindow : public QWidget {
 
   private:
     bool shownBefore_ = false;
-};
-
-// The client area: scroll bars appear while some control reaches past it.
-class ClientArea : public QScrollArea {
-    Q_OBJECT
-
-  public:
-    explicit ClientArea(QWidget* parent);
-
-    // Sizes the scrolled canvas to the controls' extent.
-    void FitContents();
+    QPoint frameOffset_;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -90,5 +91,10 @@ void ShowLevelBadge(QWidget* window, int percent)
             size));
         badge->raise();
         badge->show();
+        // Clicks pass through it to the window beneath. Under X11 the flag
+        // takes only when it changes on a shown window: given at its making,
+        // or kept from an earlier showing, it is not applied.
+        badge->windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        badge->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
     });
 }

@@ -44,3 +44,5 @@ void TControl::FollowZoom()
 bool TControl::Visible() const { return !Widget()->isHidden(); }
 
 void TControl::SetVisible(bool visible) { Widget()->setVisible(visible); }
+
+void TControl::ShowInView(const TControl* alongside) const { form_->ShowInView(*this, alongside); }

@@ -30,6 +30,10 @@ class TControl : public TObject {
     bool Visible() const;
     void SetVisible(bool visible);
 
+    // Scrolls the window's client area to show the control, `alongside` too
+    // where both fit: see TForm::ShowInView.
+    void ShowInView(const TControl* alongside = nullptr) const;
+
     // What a screen reader says of it where its own text does not tell.
     const std::string& Description() const { return description_; }
 

@@ -10,6 +10,8 @@
 #include "TLabel.h"
 #include "TMenu.h"
 #include "TRadioGroup.h"
+#include "platform/desktop/ClientArea.h"
+#include "platform/desktop/FocusInView.h"
 #include "platform/desktop/FormWindow.h"
 #include "platform/desktop/ProjectorWindow.h"
 #include "platform/desktop/ScreenFit.h"
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,6 +95,7 @@ void TForm::Realize()
         return;
     ReadOrStop();
     InstallWindowKeys();
+    InstallFocusInView();
     InstallZoomBadge();
     InstallAccessibleRoles();
     window_ = std::make_unique<FormWindow>();
@@ -124,12 +128,17 @@ void TForm::Realize()
         if (Visible())
             FollowZoom();
     });
-    // A panel that appears or goes away changes what the window may cover.
-    for (QScreen* screen : QGuiApplication::screens())
+    // A panel that appears or goes away changes what the window may cover,
+    // on the screens there are and on those plugged in later.
+    const auto followPanels = [this](QScreen* screen) {
         QObject::connect(screen, &QScreen::availableGeometryChanged, window_.get(), [this] {
             if (Visible())
                 PlaceUnlessHeld();
         });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        followPanels(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, window_.get(), followPanels);
 
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -218,13 +227,19 @@ void TForm::Place()
         FitIntoArea(QRect(ownPlace_, zoom.Scaled(QRect(QPoint(), client)).size() + QSize(kFrameWidth, kFrameHeight)),
                     AvailableAreaAt(ownPlace_));
     window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
-    // A native window that does not know its frame yet (made, but not shown
-    // since) places its client area, not its frame: it goes inside a frame
-    // like those of the windows on screen.
-    if (window_->windowHandle() && !window_->ShownBefore())
-        window_->move(outer.topLeft() + FrameOffsetOnScreen());
-    else
-        window_->move(outer.topLeft());
+    // A native window that does not know its frame (made, but not shown
+    // since; or just back from full screen, before the window manager gives
+    // the frame back around it) places its client area, not its frame: it
+    // goes inside a frame like its own before full screen, else like those of
+    // the windows on screen (none where it is the only one).
+    const QWindow* native = window_->windowHandle();
+    QPoint frameOffset;
+    if (native && (!window_->ShownBefore() || (window_->isVisible() && native->frameMargins().isNull()))) {
+        frameOffset = window_->FrameOffsetBeforeFullScreen();
+        if (frameOffset.isNull())
+            frameOffset = FrameOffsetOnScreen();
+    }
+    window_->move(outer.topLeft() + frameOffset);
     fittedPlace_ = outer.topLeft();
     placedFor_ = Zoom::Program().Percent();
 }
@@ -418,6 +433,21 @@ void TForm::Show()
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->activateWindow();
+    if (inViewOnShow_ && !inViewOnShow_.control->widget_->isHidden())
+        ShowInView(*inViewOnShow_.control, inViewOnShow_.alongside);
+    inViewOnShow_ = {};
+}
+
+void TForm::ShowInView(const TControl& control, const TControl* alongside)
+{
+    // A hidden window does not know its client area's size yet, or not for
+    // the zoom level it will show at: it scrolls once shown.
+    if (!Visible()) {
+        inViewOnShow_ = {&control, alongside};
+        return;
+    }
+    scroller_->ShowInView(control.widget_->geometry(), Longer::ShowStart,
+                          alongside ? alongside->widget_->geometry() : QRect());
 }
 
 void TForm::BringToFront()

@@ -18,6 +18,7 @@ class QWidget;
 class FormWindow;
 class ClientArea;
 class FormBuilder;
+class TControl;
 
 // A window built from its definition. Derived window classes declare their
 // controls and handlers and bind them by name in their constructor; Loaded()
@@ -87,6 +88,11 @@ class TForm : public TObject {
     void ArrangeReview();
     // Ends the review of every question of the window.
     void EndReview();
+
+    // Scrolls the client area as little as it takes to show the control whole,
+    // or from its top-left corner where it is larger, with `alongside` too
+    // along an axis where both fit. A hidden window does so once shown.
+    void ShowInView(const TControl& control, const TControl* alongside = nullptr);
 
     // The projector view showing the window's content, while one does.
     QWidget* Projector() const;
@@ -171,6 +177,12 @@ class TForm : public TObject {
     // screen then put it: zooming back out returns it to its own place.
     QPoint ownPlace_;
     QPoint fittedPlace_;
+    // What the client area is to show once the window is shown.
+    struct InView {
+        const TControl* control = nullptr;
+        const TControl* alongside = nullptr;
+        explicit operator bool() const { return control; }
+    } inViewOnShow_;
 };
 
 #define BIND(field) Bind(field, #field)

@@ -5,6 +5,7 @@
 #include "TForm.h"
 #include "platform/desktop/Zoom.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,11 +78,18 @@ QWidget* TRadioGroup::CreateWidget(QWidget* parent)
     auto* box = new RadioGroupWidget(ForMnemonicWidget(caption_), parent);
     box->group = new QButtonGroup(box);
     box->group->setExclusive(true);
-    QObject::connect(box->group, &QButtonGroup::idToggled, box, [this](int, bool checked) {
+    QObject::connect(box->group, &QButtonGroup::idToggled, box, [this, box](int id, bool checked) {
         // A review belongs to the answers it graded.
         if (Reviewed())
             Form()->EndReview();
-        if (checked && !settingInCode_ && OnClick)
+        if (!checked || settingInCode_)
+            return;
+        // The toolkit's arrow keys choose the next option before they give it
+        // the focus: it takes the focus here first, so that the window
+        // scrolls last to what the choice shows (a lesson beside the list).
+        if (box->isAncestorOf(QApplication::focusWidget()))
+            box->buttons[static_cast<size_t>(id)]->setFocus(Qt::TabFocusReason);
+        if (OnClick)
             OnClick(this);
     });
     box->columns = std::max(1, columns_);
