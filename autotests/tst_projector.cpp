@@ -12,7 +12,9 @@
 #include "platform/typeset/FormulaDocument.h"
 #include "platform/typeset/FormulaPicture.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -91,6 +93,7 @@ class ProjectorTest : public QObject {
     void picturesStandWhereTheTextSpeaksOfThem();
     void formulaPicturesAddOnlyWhatTheTextLacks();
     void homeGoesBackToTheMainWindow();
+    void aRightClickOffersTheBarsChoices();
     void aTestIsProjectedOneQuestionAtATime();
     void windowsWithoutLessonsGoFullScreenAsTheyAre();
     void cleanup();
@@ -343,6 +346,46 @@ void ProjectorTest::homeGoesBackToTheMainWindow()
     QTRY_VERIFY(!Form5->Projector());
     QTRY_COMPARE(QApplication::activeWindow(), Form1->Window());
     QVERIFY(Form5->Visible());
+}
+
+// A right click on the page: the bar's choices in a menu, read from the back
+// row too, each doing what its key does.
+void ProjectorTest::aRightClickOffersTheBarsChoices()
+{
+    ProjectorWindow* view = Project(Form3);
+    QVERIFY(view);
+    const auto rightClick = [view] {
+        QWidget* on = PageOf(view)->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), on->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(on, &event);
+    };
+    const auto shownMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const auto choose = [](QMenu* menu, const QString& start) {
+        const QList<QAction*> actions = menu->actions();
+        const auto chosen = std::find_if(actions.begin(), actions.end(),
+                                         [&](QAction* action) { return action->text().startsWith(start); });
+        QVERIFY2(chosen != actions.end(), qPrintable(start));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*chosen).center());
+    };
+
+    rightClick();
+    QTRY_VERIFY(shownMenu());
+    QMenu* menu = shownMenu();
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("Назад\tAlt+←"), QStringLiteral("Напред\tAlt+→"),
+                                 QStringLiteral("Теми"), QString(), QStringLiteral("Към началния прозорец\tAlt+Home"),
+                                 QStringLiteral("Изход от цял екран\tEsc")}));
+    QVERIFY(QFontInfo(menu->font()).pixelSize() >= 16);
+    const int part = view->Content()->Part();
+    choose(menu, QStringLiteral("Напред"));
+    QTRY_COMPARE(view->Content()->Part(), part + 1);
+    rightClick();
+    QTRY_VERIFY(shownMenu());
+    choose(shownMenu(), QStringLiteral("Изход"));
+    QTRY_VERIFY(!Form3->Projector());
+    QVERIFY(Form3->Visible());
 }
 
 // F11 in a test: its questions one to a screen, answered into the test's own

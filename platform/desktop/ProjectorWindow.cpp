@@ -3,6 +3,7 @@
 #include "ZoomBadge.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,7 +40,8 @@ QToolButton* BarButton(const QString& text, const QString& tip, QWidget* bar)
 ProjectorWindow::ProjectorWindow(ProjectorContent* content, const QString& title, const QString& partsName,
                                  QWidget* over)
     : QWidget(nullptr, Qt::Window), content_(content), title_(title), bar_(new QWidget(this)),
-      shownPart_(new QLabel(bar_)), parts_(new QMenu(this)), barHides_(new QTimer(this))
+      shownPart_(new QLabel(bar_)), parts_(new QMenu(partsName, this)), choices_(new QMenu(this)),
+      barHides_(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 — цял екран").arg(title));
@@ -72,6 +74,15 @@ ProjectorWindow::ProjectorWindow(ProjectorContent* content, const QString& title
     const bool turns = content_->Parts().size() > 1;
     for (QToolButton* turning : {previous, list, next})
         turning->setVisible(turns);
+    // The right click's menu: the bar's choices, with their keys.
+    if (turns) {
+        choices_->addAction(QStringLiteral("Назад\tAlt+←"), this, [this] { Turn(-1); });
+        choices_->addAction(QStringLiteral("Напред\tAlt+→"), this, [this] { Turn(+1); });
+        choices_->addMenu(parts_);
+        choices_->addSeparator();
+    }
+    choices_->addAction(QStringLiteral("Към началния прозорец\tAlt+Home"), this, [this] { Leave(true); });
+    choices_->addAction(QStringLiteral("Изход от цял екран\tEsc"), this, [this] { Leave(); });
     connect(previous, &QToolButton::clicked, this, [this] { Turn(-1); });
     connect(next, &QToolButton::clicked, this, [this] { Turn(+1); });
     connect(home, &QToolButton::clicked, this, [this] { Leave(true); });
@@ -148,6 +159,7 @@ void ProjectorWindow::ApplyLevel()
     barFont.setPixelSize(std::max(16, static_cast<int>(std::lround(TextPixelsFor(size) * kBarTextShare))));
     bar_->setFont(barFont);
     parts_->setFont(barFont);
+    choices_->setFont(barFont);
     setFont(barFont);
 }
 
@@ -218,6 +230,10 @@ bool ProjectorWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    }
+    if (type == QEvent::ContextMenu && Handles(watched)) {
+        choices_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
     if (type == QEvent::Wheel && Handles(watched)) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

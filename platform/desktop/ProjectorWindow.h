@@ -24,7 +24,8 @@ class QToolButton;
 //                        level, which the windows do not follow
 //
 // A slim bar at the top names the part shown and lists the parts; it shows
-// while the mouse moves and hides again, as in a presentation.
+// while the mouse moves and hides again, as in a presentation. A right click
+// offers the bar's choices in a menu.
 class ProjectorWindow : public QWidget {
     Q_OBJECT
 
@@ -73,6 +74,7 @@ class ProjectorWindow : public QWidget {
     QWidget* bar_;
     QLabel* shownPart_;
     QMenu* parts_;
+    QMenu* choices_;
     QTimer* barHides_;
     int percent_ = 100;
     bool leaving_ = false;
