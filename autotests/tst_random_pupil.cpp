@@ -379,10 +379,13 @@ class Pupil {
         }
         if (passedOn_ && window && passedOn_ == QApplication::focusWidget())
             FollowFocusPassedOn(window);
-        if (window && (action.kind == Action::KeyTab || action.kind == Action::OptionKey))
+        // A grade button pressed has the focus, from the click or from Tab
+        // before a key, and is shown whole.
+        const bool focusMoved =
+            action.kind == Action::KeyTab || action.kind == Action::OptionKey || action.kind == Action::GradeButton;
+        if (window && focusMoved)
             FocusInView(window, focusedBefore);
-        if (action.kind == Action::TypePane || action.kind == Action::KeyTab || action.kind == Action::OptionKey ||
-            action.kind == Action::TopicKey) {
+        if (focusMoved || action.kind == Action::TypePane || action.kind == Action::TopicKey) {
             // Typing and moving the focus scroll to the caret or the focused
             // control (in a zoomed window larger than the screen too): where
             // to is the toolkit's choice, kept from then on.
@@ -1021,8 +1024,6 @@ void ResetProgram(const StartState& start)
 
 using Clock = std::chrono::steady_clock;
 
-// Runs actions from the start state until one fails, the time is up, or the
-// start state cannot be restored (then *stopped says why).
 // The resident memory now, from the system's own account of the process
 // where it gives one: what stays in use shows as a trend between reports.
 void ReportMemory(size_t actions)
@@ -1035,6 +1036,8 @@ void ReportMemory(size_t actions)
             qInfo("after %zu actions: %s", actions, line.simplified().constData());
 }
 
+// Runs actions from the start state until one fails, the time is up, or the
+// start state cannot be restored (then *stopped says why).
 ReplayOutcome Replay(const std::vector<Action>& actions, const StartState& start, Clock::time_point deadline,
                      ReplayFailure* failure, std::string* stopped)
 {
