@@ -8,12 +8,13 @@
 // MATEMATIKA_RANDOM_ACTIONS sets the number of actions (100000 by default),
 // MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed, and
 // MATEMATIKA_RANDOM_MEMORY_EVERY=N prints the memory in use after every N
-// actions, where the system tells it (for the memory benchmark).
+// actions, where the system tells it (bench/pupil-memory.sh).
 #include "InView.h"
 #include "ProgramFixture.h"
 #include "PupilRules.h"
 #include "RunSettings.h"
 #include "Shrink.h"
+#include "platform/desktop/MemoryInUse.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/forms/PaneEdit.h"
 #include "platform/forms/ReviewBand.h"
@@ -32,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -1024,16 +1026,28 @@ void ResetProgram(const StartState& start)
 
 using Clock = std::chrono::steady_clock;
 
-// The resident memory now, from the system's own account of the process
-// where it gives one: what stays in use shows as a trend between reports.
+// The memory now, resident and handed out by the C library, where the system
+// tells, and what the pupil has typed into the lessons (kept, with its undo
+// steps): what stays in use shows as a trend between reports.
 void ReportMemory(size_t actions)
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    const std::optional<size_t> heap = HeapInUse();
+    if (!status.open(QIODevice::ReadOnly) || !heap)
         return;
+    long long resident = 0;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:"))
-            qInfo("after %zu actions: %s", actions, line.simplified().constData());
+            resident = line.simplified().split(' ').value(1).toLongLong();
+    int characters = 0, paragraphs = 0, undoSteps = 0;
+    for (TMemo* pane : AllPanes()) {
+        const QTextDocument* text = pane->Editor()->document();
+        characters += text->characterCount();
+        paragraphs += text->blockCount();
+        undoSteps += text->availableUndoSteps();
+    }
+    qInfo("memory after %zu actions: resident %lld kB, heap %zu kB, lessons %d characters %d paragraphs %d undo steps",
+          actions, resident, *heap / 1024, characters, paragraphs, undoSteps);
 }
 
 // Runs actions from the start state until one fails, the time is up, or the

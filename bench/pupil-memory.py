@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Summarises the random pupil's memory reports (bench/pupil-memory.sh) as Markdown."""
+import re
+import statistics
+import sys
+
+text = sys.stdin.read()
+reports = [tuple(int(n) for n in found) for found in re.findall(
+    r"memory after (\d+) actions: resident (\d+) kB, heap (\d+) kB, "
+    r"lessons (\d+) characters (\d+) paragraphs (\d+) undo steps", text)]
+if not reports:
+    sys.exit("no memory reports: is the system one that tells them?")
+print("| actions | resident | heap in use | typed into the lessons |")
+print("|---|---|---|---|")
+for actions, resident, heap, characters, paragraphs, undo in reports:
+    print(f"| {actions:,} | {resident / 1024:.1f} MB | {heap / 1024:.1f} MB | "
+          f"{characters:,} characters, {paragraphs:,} paragraphs, {undo:,} undo steps |")
+
+
+def per_100k(points):
+    """Least-squares slope, in MB per 100 000 actions."""
+    xs, ys = zip(*points)
+    mean_x, mean_y = statistics.fmean(xs), statistics.fmean(ys)
+    return 1e5 * sum((x - mean_x) * (y - mean_y) for x, y in points) / sum((x - mean_x) ** 2 for x in xs)
+
+
+late = [r for r in reports if r[0] >= 30000]
+if len(late) >= 2:
+    print(f"\nTrend from {late[0][0]:,} to {late[-1][0]:,} actions, per 100 000 actions: "
+          f"resident {per_100k([(r[0], r[1] / 1024) for r in late]):+.2f} MB, "
+          f"heap {per_100k([(r[0], r[2] / 1024) for r in late]):+.2f} MB.")
+peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+if peak:
+    print(f"Peak resident: {int(peak.group(1)) / 1024:.1f} MB.")
