@@ -13,3 +13,10 @@ std::optional<std::size_t> HeapInUse()
     return std::nullopt;
 #endif
 }
+
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
