@@ -63,10 +63,30 @@ finish_checks() {
   fi
   echo "all end-to-end checks passed; screenshots in $shots"
 }
-shot() { import -window root "$shots/$1.png"; }
 
-# The X window of the mapped top-level window with this exact title.
-window_titled() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+# A window that goes while the screen is read (a tool tip, a closing view)
+# fails the grab now and then: it is taken again.
+shot() {
+  local try
+  for try in 1 2 3; do
+    import -window root "$shots/$1.png" 2>/dev/null && return 0
+    sleep 0.3
+  done
+  echo "screenshot $1 could not be taken" >&2
+  return 1
+}
+
+# The X window of the mapped top-level window with this exact title. A search
+# that meets a window as it goes fails: it is made again.
+window_titled() {
+  local try id
+  for try in 1 2 3; do
+    id=$(xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
+      { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
 
 # Screen position of a window's top-left inner corner.
 origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
