@@ -146,10 +146,10 @@ active_is() { # title
   return 1
 }
 
-# Runs a check until it holds, three seconds at most: the window system
+# Runs a check until it holds, ten seconds at most: the window system
 # settles in its own time, and a busy machine makes a test slower, not red.
 eventually() { # command...
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     "$@" 2>/dev/null && return 0
     sleep 0.1
   done
