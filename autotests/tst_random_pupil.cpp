@@ -7,8 +7,9 @@
 //
 // MATEMATIKA_RANDOM_ACTIONS sets the number of actions (100000 by default),
 // MATEMATIKA_RANDOM_SEED (0 to 2^64 - 1) replays one seed, and
-// MATEMATIKA_RANDOM_MEMORY_EVERY=N prints the memory in use after every N
-// actions, where the system tells it (bench/pupil-memory.sh).
+// MATEMATIKA_RANDOM_MEMORY_EVERY=N brings the program back to its start state
+// after every N actions and prints the memory in use there, where the system
+// tells it (bench/pupil-memory.sh).
 #include "InView.h"
 #include "ProgramFixture.h"
 #include "PupilRules.h"
@@ -41,6 +42,7 @@
 #include <chrono>
 #include <climits>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -1027,10 +1029,11 @@ void ResetProgram(const StartState& start)
 using Clock = std::chrono::steady_clock;
 
 // The memory now, resident and handed out by the C library, where the system
-// tells, and what the pupil has typed into the lessons (kept, with its undo
-// steps): what stays in use shows as a trend between reports.
+// tells. Taken in the start state, with freed pages given back as a hidden
+// window gives them, so that reports differ only by what the program kept.
 void ReportMemory(size_t actions)
 {
+    GiveBackFreedMemory();
     QFile status(QStringLiteral("/proc/self/status"));
     const std::optional<size_t> heap = HeapInUse();
     if (!status.open(QIODevice::ReadOnly) || !heap)
@@ -1039,15 +1042,7 @@ void ReportMemory(size_t actions)
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:"))
             resident = line.simplified().split(' ').value(1).toLongLong();
-    int characters = 0, paragraphs = 0, undoSteps = 0;
-    for (TMemo* pane : AllPanes()) {
-        const QTextDocument* text = pane->Editor()->document();
-        characters += text->characterCount();
-        paragraphs += text->blockCount();
-        undoSteps += text->availableUndoSteps();
-    }
-    qInfo("memory after %zu actions: resident %lld kB, heap %zu kB, lessons %d characters %d paragraphs %d undo steps",
-          actions, resident, *heap / 1024, characters, paragraphs, undoSteps);
+    qInfo("memory after %zu actions: resident %lld kB, heap %zu kB", actions, resident, *heap / 1024);
 }
 
 // Runs actions from the start state until one fails, the time is up, or the
@@ -1127,20 +1122,38 @@ void RandomPupil::randomActionsKeepEveryInvariant()
     const QuietPlatform quiet;
     const StartState start = CaptureStartState();
     Dice dice(seed);
+    // The actions since the start state; a memory report brings the program
+    // back to it, and a failure after that replays from there.
     std::vector<Action> actions;
-    actions.reserve(count);
-    Pupil pupil(start);
+    actions.reserve(memoryEvery != 0 ? std::min<size_t>(memoryEvery, count) : count);
+    auto pupil = std::make_unique<Pupil>(start);
     for (size_t step = 0; step < count; ++step) {
-        actions.push_back(RandomAction(dice, pupil.Seen()));
-        pupil.Perform(actions.back());
-        if (memoryEvery != 0 && (step + 1) % memoryEvery == 0)
-            ReportMemory(step + 1);
-        const std::string difference = pupil.Differences(step);
-        if (difference.empty())
+        actions.push_back(RandomAction(dice, pupil->Seen()));
+        pupil->Perform(actions.back());
+        const std::string difference = pupil->Differences(actions.size() - 1);
+        if (difference.empty()) {
+            if (memoryEvery != 0 && (step + 1) % memoryEvery == 0) {
+                ResetProgram(start);
+                pupil = std::make_unique<Pupil>(start);
+                if (const std::string left = pupil->Differences(0); !left.empty())
+                    QFAIL(qPrintable(QStringLiteral("seed %1: after %2 actions the program does not return to its "
+                                                    "start state: %3")
+                                         .arg(seed)
+                                         .arg(step + 1)
+                                         .arg(QString::fromStdString(left))));
+                ReportMemory(step + 1);
+                actions.clear();
+            }
             continue;
+        }
 
-        const std::string found = QStringLiteral("seed %1, action %2 of %3: %4")
+        // The same seed gives the same actions only with the same returns
+        // to the start state.
+        const QString returns =
+            memoryEvery != 0 ? QStringLiteral(" (MATEMATIKA_RANDOM_MEMORY_EVERY=%1)").arg(memoryEvery) : QString();
+        const std::string found = QStringLiteral("seed %1%2, action %3 of %4: %5")
                                       .arg(seed)
+                                      .arg(returns)
                                       .arg(step + 1)
                                       .arg(count)
                                       .arg(QString::fromStdString(difference))
@@ -1154,7 +1167,7 @@ void RandomPupil::randomActionsKeepEveryInvariant()
         const auto progress = [](const ShrinkResult<Action>& shorter) {
             qInfo("shrinking: %zu actions still fail", shorter.actions.size());
         };
-        ShrinkResult<Action> shortest{actions, {step, difference}, false};
+        ShrinkResult<Action> shortest{actions, {actions.size() - 1, difference}, false};
         ReplayFailure again;
         if (replay(actions, &again) == ReplayOutcome::Fails)
             shortest = Shrink<Action>(actions, again, replay, progress);
@@ -1168,7 +1181,6 @@ void RandomPupil::randomActionsKeepEveryInvariant()
                              .arg(QString::fromStdString(Listed(shortest.actions)),
                                   QString::fromStdString(shortest.failure.difference))));
     }
-    QCOMPARE(actions.size(), count);
 }
 
 // The pupil runs inside the program's own event loop, started as the program

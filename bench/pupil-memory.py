@@ -6,15 +6,13 @@ import sys
 
 text = sys.stdin.read()
 reports = [tuple(int(n) for n in found) for found in re.findall(
-    r"memory after (\d+) actions: resident (\d+) kB, heap (\d+) kB, "
-    r"lessons (\d+) characters (\d+) paragraphs (\d+) undo steps", text)]
+    r"memory after (\d+) actions: resident (\d+) kB, heap (\d+) kB", text)]
 if not reports:
     sys.exit("no memory reports: is the system one that tells them?")
-print("| actions | resident | heap in use | typed into the lessons |")
-print("|---|---|---|---|")
-for actions, resident, heap, characters, paragraphs, undo in reports:
-    print(f"| {actions:,} | {resident / 1024:.1f} MB | {heap / 1024:.1f} MB | "
-          f"{characters:,} characters, {paragraphs:,} paragraphs, {undo:,} undo steps |")
+print("| actions | resident | heap in use |")
+print("|---|---|---|")
+for actions, resident, heap in reports:
+    print(f"| {actions:,} | {resident / 1024:.1f} MB | {heap / 1024:.1f} MB |")
 
 
 def per_100k(points):
@@ -26,9 +24,15 @@ def per_100k(points):
 
 late = [r for r in reports if r[0] >= 30000]
 if len(late) >= 2:
+    resident = per_100k([(r[0], r[1] / 1024) for r in late])
+    heap = per_100k([(r[0], r[2] / 1024) for r in late])
+    span = (late[-1][0] - late[0][0]) / 1e5
     print(f"\nTrend from {late[0][0]:,} to {late[-1][0]:,} actions, per 100 000 actions: "
-          f"resident {per_100k([(r[0], r[1] / 1024) for r in late]):+.2f} MB, "
-          f"heap {per_100k([(r[0], r[2] / 1024) for r in late]):+.2f} MB.")
+          f"resident {resident:+.2f} MB, heap {heap:+.2f} MB; over the whole span "
+          f"{span * resident:+.2f} MB and {span * heap:+.2f} MB.")
+    print(f"Range over that span: resident {min(r[1] for r in late) / 1024:.1f} to "
+          f"{max(r[1] for r in late) / 1024:.1f} MB, heap {min(r[2] for r in late) / 1024:.1f} to "
+          f"{max(r[2] for r in late) / 1024:.1f} MB.")
 peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
 if peak:
     print(f"Peak resident: {int(peak.group(1)) / 1024:.1f} MB.")
