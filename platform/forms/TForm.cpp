@@ -108,7 +108,7 @@ void TForm::Realize()
     window_->onLeftFullScreen = [this] {
         if (placedFor_ == zoomedTo_)
             return;
-        fittedPlace_ = window_->pos();
+        fittedPlace_ = FrameCorner();
         Place();
     };
     // F11 shows a lesson or a test large on the whole screen, laid out anew.
@@ -213,33 +213,54 @@ QPoint FrameOffsetOnScreen()
 
 } // namespace
 
+QMargins TForm::KnownFrame() const
+{
+    const QWindow* native = window_->windowHandle();
+    return native && window_->isVisible() ? native->frameMargins() : QMargins();
+}
+
+QPoint TForm::FrameCorner() const
+{
+    // A window whose frame is known is read by its client area and that
+    // frame: the toolkit's own frame position lags behind right after the
+    // first show, and read then it is the client area's.
+    const QMargins frame = KnownFrame();
+    return frame.isNull() ? window_->pos() : window_->geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
 void TForm::Place()
 {
     // A window keeps its place and zoomed size while they fit the screen's
     // available area (a projector's 1024 x 768, say); otherwise it is moved
     // in, or made as large as the area with its client area scrolling. Placed
     // before the native window exists, the position is the frame's.
-    if (window_->pos() != fittedPlace_)
-        ownPlace_ = window_->pos();
+    if (const QPoint seenAt = FrameCorner(); seenAt != fittedPlace_)
+        ownPlace_ = seenAt;
     const Zoom& zoom = Zoom::Program();
     const QSize client(definition_.outer.width() - kFrameWidth, definition_.outer.height() - kFrameHeight);
     const QRect outer =
         FitIntoArea(QRect(ownPlace_, zoom.Scaled(QRect(QPoint(), client)).size() + QSize(kFrameWidth, kFrameHeight)),
                     AvailableAreaAt(ownPlace_));
-    window_->resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
-    // A native window that does not know its frame (made, but not shown
-    // since; or just back from full screen, before the window manager gives
-    // the frame back around it) places its client area, not its frame: it
-    // goes inside a frame like its own before full screen, else like those of
-    // the windows on screen (none where it is the only one).
-    const QWindow* native = window_->windowHandle();
-    QPoint frameOffset;
-    if (native && (!window_->ShownBefore() || (window_->isVisible() && native->frameMargins().isNull()))) {
-        frameOffset = window_->FrameOffsetBeforeFullScreen();
-        if (frameOffset.isNull())
-            frameOffset = FrameOffsetOnScreen();
+    const QSize clientSize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    // A window whose frame is known is placed by its client area too, for
+    // the same reason.
+    if (const QMargins frame = KnownFrame(); !frame.isNull()) {
+        window_->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), clientSize));
+    } else {
+        // A native window that does not know its frame (made, but not shown
+        // since; or just back from full screen, before the window manager
+        // gives the frame back around it) places its client area, not its
+        // frame: it goes inside a frame like its own before full screen, else
+        // like those of the windows on screen (none where it is the only one).
+        window_->resize(clientSize);
+        QPoint frameOffset;
+        if (window_->windowHandle() && (!window_->ShownBefore() || window_->isVisible())) {
+            frameOffset = window_->FrameOffsetBeforeFullScreen();
+            if (frameOffset.isNull())
+                frameOffset = FrameOffsetOnScreen();
+        }
+        window_->move(outer.topLeft() + frameOffset);
     }
-    window_->move(outer.topLeft() + frameOffset);
     fittedPlace_ = outer.topLeft();
     placedFor_ = Zoom::Program().Percent();
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <map>
@@ -156,6 +157,11 @@ class TForm : public TObject {
     // Places the window unless it fills the screen or is minimised, when
     // the window system holds its size.
     void PlaceUnlessHeld();
+    // The window's frame where the window is shown and the window system
+    // has told it; none otherwise.
+    QMargins KnownFrame() const;
+    // The window frame's top-left corner where the window stands now.
+    QPoint FrameCorner() const;
 
     std::unique_ptr<FormWindow> window_;
     QPointer<QWidget> projector_;
