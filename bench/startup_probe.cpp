@@ -85,7 +85,9 @@ class Opener {
             COUNT_UP_TO_HERE(name.c_str());
             std::printf("%s %lld\n", name.c_str(), MonotonicNanoseconds() - started_);
             std::fflush(stdout);
-            QTimer::singleShot(20, [this] { Next(); });
+            // The next step at a quick reader's pace, not at once, so that
+            // what the program does between a person's steps counts too.
+            QTimer::singleShot(250, [this] { Next(); });
         });
         started_ = MonotonicNanoseconds();
         COUNT_FROM_HERE();

@@ -1,17 +1,7 @@
 #include "FormWindow.h"
 
-#include "MemoryInUse.h"
-
-#include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
-
-namespace {
-
-constexpr int kGiveBackAfterMilliseconds = 100;
-
-} // namespace
 
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {}
 
@@ -30,22 +20,6 @@ void FormWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (onClose)
         onClose();
-}
-
-void FormWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // After the window's pictures have given their pixels back, and after
-    // the window shown instead has painted: once for a run of windows hidden.
-    static QTimer* giveBack = [] {
-        auto* timer = new QTimer(qApp);
-        timer->setSingleShot(true);
-        timer->setInterval(kGiveBackAfterMilliseconds);
-        QObject::connect(timer, &QTimer::timeout, GiveBackFreedMemory);
-        return timer;
-    }();
-    if (!giveBack->isActive())
-        giveBack->start();
 }
 
 void FormWindow::showEvent(QShowEvent* event)

@@ -7,7 +7,8 @@
 // what the program holds, without the freed pages it keeps for later.
 std::optional<std::size_t> HeapInUse();
 
-// Hands the pages of freed memory back to the system: once a window has been
-// hidden and has given its pictures and images back, they would otherwise
-// stay with the program, scattered between the blocks still in use.
+// Hands the pages of freed memory back to the system, where the C library
+// keeps them scattered between the blocks still in use, so that the resident
+// memory measured shows what the program holds. The program itself does not:
+// the next window opened would take the time to fault them in again.
 void GiveBackFreedMemory();
