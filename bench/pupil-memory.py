@@ -30,6 +30,12 @@ if len(late) >= 2:
     print(f"\nTrend from {late[0][0]:,} to {late[-1][0]:,} actions, per 100 000 actions: "
           f"resident {resident:+.2f} MB, heap {heap:+.2f} MB; over the whole span "
           f"{span * resident:+.2f} MB and {span * heap:+.2f} MB.")
+    # The least each half of the span holds: a trend follows the states the
+    # reports happen to fall in, the floor rises only with what is kept.
+    first, second = late[:len(late) // 2], late[len(late) // 2:]
+    print(f"Least in the first and second half of that span: resident {min(r[1] for r in first) / 1024:.1f} "
+          f"and {min(r[1] for r in second) / 1024:.1f} MB, heap {min(r[2] for r in first) / 1024:.1f} "
+          f"and {min(r[2] for r in second) / 1024:.1f} MB.")
     print(f"Range over that span: resident {min(r[1] for r in late) / 1024:.1f} to "
           f"{max(r[1] for r in late) / 1024:.1f} MB, heap {min(r[2] for r in late) / 1024:.1f} to "
           f"{max(r[2] for r in late) / 1024:.1f} MB.")
