@@ -34,7 +34,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -1029,8 +1028,8 @@ void ResetProgram(const StartState& start)
 using Clock = std::chrono::steady_clock;
 
 // The memory now, resident and handed out by the C library, where the system
-// tells. Taken in the start state, with freed pages given back as a hidden
-// window gives them, so that reports differ only by what the program kept.
+// tells. Taken in the start state, with freed pages handed back to the
+// system, so that reports differ only by what the program keeps.
 void ReportMemory(size_t actions)
 {
     GiveBackFreedMemory();

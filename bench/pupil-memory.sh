@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The random pupil's memory over a long run (seed 3000000000 by default):
 # resident and heap in use every 10 000 actions, each taken with the program
-# back in its start state, their trend and growth from 30 000 actions on, and
-# the peak over the run.
+# back in its start state and freed pages handed back; their trend, range and
+# the least each half of the span holds from 30 000 actions on; the peak.
 #   bench/pupil-memory.sh BUILD [ACTIONS] [SEED]
 # BUILD is a test build (scripts/test.sh makes build/test).
 set -euo pipefail

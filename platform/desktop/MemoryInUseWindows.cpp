@@ -4,5 +4,5 @@
 // on Linux.
 std::optional<std::size_t> HeapInUse() { return std::nullopt; }
 
-// The C runtime gives freed pages back by itself.
+// No such call here; the benchmarks that need it run on Linux.
 void GiveBackFreedMemory() {}
