@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Unit1.h"
+#include "platform/classroom/Classroom.h"
 #include "reference/Unit2.h"
 #include "reference/Unit3.h"
 #include "reference/Unit4.h"
@@ -12,6 +13,7 @@
 
 void CreateProgramForms()
 {
+    InstallClassroom();
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

@@ -2,12 +2,13 @@
 // reflowed to it, with keys to turn the topics, and back to the window as it
 // was.
 #include "ProgramFixture.h"
-#include "platform/desktop/ProjectorWindow.h"
+#include "platform/classroom/LessonPages.h"
+#include "platform/classroom/ProjectedPicture.h"
+#include "platform/classroom/Projection.h"
+#include "platform/classroom/ProjectorWindow.h"
 #include "platform/desktop/Zoom.h"
-#include "platform/forms/LessonPages.h"
 #include "platform/forms/PaneEdit.h"
 #include "platform/forms/PlainText.h"
-#include "platform/forms/ProjectedPicture.h"
 #include "platform/typeset/Formula.h"
 #include "platform/typeset/FormulaDocument.h"
 #include "platform/typeset/FormulaPicture.h"
@@ -24,7 +25,7 @@ namespace {
 
 std::vector<TForm*> LessonWindows() { return {Form2, Form3, Form4, Form5, Form6}; }
 
-ProjectorWindow* Projected(TForm* form) { return qobject_cast<ProjectorWindow*>(form->Projector()); }
+ProjectorWindow* Projected(TForm* form) { return ProjectorOf(*form); }
 
 // Opens the window and presses F11 in it.
 ProjectorWindow* Project(TForm* form)
@@ -39,7 +40,7 @@ PaneEdit* PageOf(ProjectorWindow* view) { return static_cast<LessonPages*>(view-
 void Leave(TForm* form, Qt::Key key = Qt::Key_Escape)
 {
     QTest::keyClick(PageOf(Projected(form)), key);
-    QTRY_VERIFY(!form->Projector());
+    QTRY_VERIFY(!ProjectorOf(*form));
 }
 
 // What stands on a page's lines beyond its view's right edge, if anything.
@@ -102,7 +103,7 @@ class ProjectorTest : public QObject {
 void ProjectorTest::cleanup()
 {
     for (TForm* form : LessonWindows())
-        if (form->Projector())
+        if (ProjectorOf(*form))
             Leave(form);
     Zoom::Program().Reset();
 }
@@ -343,7 +344,7 @@ void ProjectorTest::homeGoesBackToTheMainWindow()
     QVERIFY(view);
     QTRY_COMPARE(QApplication::activeWindow(), view);
     QTest::keyClick(PageOf(view), Qt::Key_Home, Qt::AltModifier);
-    QTRY_VERIFY(!Form5->Projector());
+    QTRY_VERIFY(!ProjectorOf(*Form5));
     QTRY_COMPARE(QApplication::activeWindow(), Form1->Window());
     QVERIFY(Form5->Visible());
 }
@@ -384,7 +385,7 @@ void ProjectorTest::aRightClickOffersTheBarsChoices()
     rightClick();
     QTRY_VERIFY(shownMenu());
     choose(shownMenu(), QStringLiteral("Изход"));
-    QTRY_VERIFY(!Form3->Projector());
+    QTRY_VERIFY(!ProjectorOf(*Form3));
     QVERIFY(Form3->Visible());
 }
 
@@ -405,7 +406,7 @@ void ProjectorTest::aTestIsProjectedOneQuestionAtATime()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
     QCOMPARE(Form7->RadioGroup2->ItemIndex(), 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!Form7->Projector());
+    QTRY_VERIFY(!ProjectorOf(*Form7));
     QCOMPARE(Form7->RadioGroup1->ItemIndex(), 1);
     QCOMPARE(Form7->RadioGroup2->ItemIndex(), 3);
     Form7->iz4isti1Click(nullptr);
@@ -418,7 +419,7 @@ void ProjectorTest::windowsWithoutLessonsGoFullScreenAsTheyAre()
             ShowOnly(form);
         QWidget* window = form->Window();
         QTest::keyClick(window, Qt::Key_F11);
-        QVERIFY(!form->Projector());
+        QVERIFY(!ProjectorOf(*form));
         QTRY_VERIFY(window->isFullScreen());
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!window->isFullScreen());

@@ -4,9 +4,10 @@
 // question, its picture and its options are large and stay within the page.
 #include "ProgramFixture.h"
 #include "PupilRules.h"
-#include "platform/forms/LargeOption.h"
-#include "platform/forms/QuestionPages.h"
-#include "platform/forms/ReviewBand.h"
+#include "platform/classroom/LargeOption.h"
+#include "platform/classroom/QuestionPages.h"
+#include "platform/classroom/Review.h"
+#include "platform/classroom/ReviewBand.h"
 
 #include <QDir>
 #include <QLabel>
@@ -276,14 +277,14 @@ void ProjectorQuestions::aReviewedQuestionShowsItsVerdictUntilTheChoiceMoves()
                                           : pupil_rules::kGeometrySolutions[i]);
     ShowOnly(Form8);
     Form9->Button2->Click();
-    QVERIFY(questions[0]->Reviewed());
+    QVERIFY(Reviewed(*questions[0]));
 
     auto pages = Shown(Form8);
     QVERIFY(pages);
     for (int question : {0, 1}) {
         pages->ShowPart(question);
         QVERIFY(pages->Verdict()->isVisible());
-        QCOMPARE(pages->Verdict()->text(), questions[static_cast<size_t>(question)]->Band()->Verdict()->text());
+        QCOMPARE(pages->Verdict()->text(), BandOf(*questions[static_cast<size_t>(question)])->Verdict()->text());
         QCOMPARE(pages->Verdict()->palette().color(QPalette::WindowText),
                  question == 0 ? kRightAnswerColor : kWrongAnswerColor);
         QVERIFY(OnPage(*pages, pages->Verdict()).top() > OnPage(*pages, pages->Options().back()).bottom());
@@ -294,7 +295,7 @@ void ProjectorQuestions::aReviewedQuestionShowsItsVerdictUntilTheChoiceMoves()
 
     // A choice moved on the page ends the window's review, as a click there does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QVERIFY(!questions[0]->Reviewed());
+    QVERIFY(!Reviewed(*questions[0]));
     QVERIFY(!pages->Verdict()->isVisible());
 }
 

@@ -15,10 +15,11 @@
 #include "PupilRules.h"
 #include "RunSettings.h"
 #include "Shrink.h"
+#include "platform/classroom/Review.h"
+#include "platform/classroom/ReviewBand.h"
 #include "platform/desktop/MemoryInUse.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/forms/PaneEdit.h"
-#include "platform/forms/ReviewBand.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -427,14 +428,14 @@ class Pupil {
         for (int test = 7; test <= 8; ++test)
             for (int q = 1; q <= (test == 7 ? 10 : 8); ++q) {
                 TRadioGroup* group = Question(WindowNumber(test), q);
-                if (group->Reviewed() != model_.reviewed[size_t(test - 7)])
-                    out << "question " << q << " of Form" << test << (group->Reviewed() ? " shows" : " lacks")
+                if (Reviewed(*group) != model_.reviewed[size_t(test - 7)])
+                    out << "question " << q << " of Form" << test << (Reviewed(*group) ? " shows" : " lacks")
                         << " its review; ";
                 const int solution = test == 7 ? pupil_rules::kAlgebraSolutions[size_t(q - 1)]
                                                : pupil_rules::kGeometrySolutions[size_t(q - 1)];
-                if (group->Reviewed() && group->Band()->Right() != (group->ItemIndex() == solution))
+                if (Reviewed(*group) && BandOf(*group)->Right() != (group->ItemIndex() == solution))
                     out << "question " << q << " of Form" << test << " is marked "
-                        << (group->Band()->Right() ? "right" : "wrong") << "; ";
+                        << (BandOf(*group)->Right() ? "right" : "wrong") << "; ";
             }
         for (int f = 1; f <= 4; ++f)
             if (static_cast<QLineEdit*>(Field(f)->Widget())->text() != model_.fields[size_t(f - 1)])
@@ -692,7 +693,7 @@ class Pupil {
         TForm* window = WindowNumber(test);
         const int question = which % (test == 7 ? 10 : 8) + 1;
         TRadioGroup* group = Question(window, question);
-        ReviewBand* band = group->Band();
+        ReviewBand* band = BandOf(*group);
         const std::string where = "the review of question " + std::to_string(question) + " of " + window->Caption();
         if (!band || !band->isVisible()) {
             noted_ += where + " is not shown; ";
@@ -723,7 +724,7 @@ class Pupil {
         if (!model_.reviewed[size_t(test - 7)])
             return;
         TRadioGroup* group = Question(WindowNumber(test), action.a % (test == 7 ? 10 : 8) + 1);
-        QLabel* link = group->Band()->Link();
+        QLabel* link = BandOf(*group)->Link();
         const QString shown = link->accessibleName();
         if (!shown.startsWith(QStringLiteral("Урок: "))) {
             noted_ += "a solution's link reads \"" + shown.toStdString() + "\"; ";

@@ -2,9 +2,10 @@
 // solution under each question with a link to its lesson; gone at any change.
 #include "ProgramFixture.h"
 #include "PupilRules.h"
+#include "platform/classroom/Review.h"
+#include "platform/classroom/ReviewBand.h"
 #include "platform/desktop/Zoom.h"
 #include "platform/forms/PaneEdit.h"
-#include "platform/forms/ReviewBand.h"
 #include "platform/typeset/FormulaDocument.h"
 
 #include <QLabel>
@@ -57,7 +58,7 @@ int Reviewed(TForm* window)
 {
     int reviewed = 0;
     for (TRadioGroup* question : Questions(window))
-        reviewed += question->Reviewed();
+        reviewed += Reviewed(*question);
     return reviewed;
 }
 
@@ -134,8 +135,8 @@ void Review::gradingACompleteTestMarksEveryAnswer()
     for (size_t i = 0; i < questions.size(); ++i) {
         const QByteArray where = "question " + QByteArray::number(int(i) + 1);
         TRadioGroup* question = questions[i];
-        QVERIFY2(question->Reviewed(), where);
-        ReviewBand* band = question->Band();
+        QVERIFY2(Reviewed(*question), where);
+        ReviewBand* band = BandOf(*question);
         const bool isRight = (right >> i) & 1;
         QVERIFY2(band->Right() == isRight, where);
         // The mark, in colour and in a word for the screen reader.
@@ -255,7 +256,7 @@ void Review::theReviewStandsUnderItsQuestionsAtEveryZoomLevel()
     int lowest = 0;
     for (TRadioGroup* question : Questions(sheet.window)) {
         const QByteArray where = QByteArray::fromStdString(question->Name());
-        ReviewBand* band = question->Band();
+        ReviewBand* band = BandOf(*question);
         const QRect under = band->geometry();
         const QRect asked = question->Widget()->geometry();
         QVERIFY2(band->isVisible(), where);
@@ -304,7 +305,7 @@ void Review::aTestGradedWhileHiddenAtAnotherLevelShowsItsReviewUnderItsQuestions
     QVERIFY(Zoom::Program().SetPercent(100));
     Show(sheet.window);
     for (TRadioGroup* question : Questions(sheet.window)) {
-        const QRect under = question->Band()->geometry();
+        const QRect under = BandOf(*question)->geometry();
         const QRect asked = question->Widget()->geometry();
         QVERIFY2(under.left() == asked.left() && under.top() > asked.bottom() && under.top() - asked.bottom() <= 10,
                  question->Name().c_str());
@@ -335,7 +336,7 @@ void Review::eachSolutionLinksToItsLesson()
     const std::vector<std::string> topics = TopicsOf(sheet.lessons)->Items();
     const auto topic = std::find(topics.begin(), topics.end(), asked->Lesson());
     QVERIFY2(topic != topics.end(), asked->Lesson().c_str());
-    QLabel* link = asked->Band()->Link();
+    QLabel* link = BandOf(*asked)->Link();
     if (byKey) {
         link->setFocus(Qt::TabFocusReason);
         QTest::keyClick(link, Qt::Key_Return);
@@ -358,7 +359,7 @@ void Review::theKeyboardReachesEachLinkAfterItsQuestion()
         sheet.grade->Click();
         const std::vector<TRadioGroup*> questions = Questions(sheet.window);
         for (size_t i = 0; i + 1 < questions.size(); ++i) {
-            QWidget* link = questions[i]->Band()->Link();
+            QWidget* link = BandOf(*questions[i])->Link();
             QVERIFY(link->focusPolicy() & Qt::TabFocus);
             QWidget* next = questions[i]->Widget()->nextInFocusChain();
             while (next != link && next != questions[i + 1]->Widget() && next != questions[i]->Widget())
@@ -387,7 +388,7 @@ void Review::whatHasTheFocusStaysInViewAsTheReviewCloses()
     Show(sheet.window);
     TRadioGroup* sixth = Questions(sheet.window)[5];
     QScrollArea* area = sheet.window->Scroller();
-    area->ensureWidgetVisible(sixth->Band()->Link());
+    area->ensureWidgetVisible(BandOf(*sixth)->Link());
     QVERIFY(area->verticalScrollBar()->value() > 0);
     QWidget* viewport = area->viewport();
     if (how == "option") {
@@ -397,8 +398,8 @@ void Review::whatHasTheFocusStaysInViewAsTheReviewCloses()
         QCOMPARE(Reviewed(sheet.window), 0);
         QCOMPARE(option->mapTo(viewport, QPoint()), before);
     } else {
-        sixth->Band()->Link()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), sixth->Band()->Link());
+        BandOf(*sixth)->Link()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), BandOf(*sixth)->Link());
         Form7->iz4isti1Click(nullptr);
         QCOMPARE(Reviewed(sheet.window), 0);
         QWidget* now = QApplication::focusWidget();

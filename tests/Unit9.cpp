@@ -1,6 +1,7 @@
 #include "tests/Unit9.h"
 
 #include "app/ShowOnly.h"
+#include "platform/classroom/Classroom.h"
 #include "tests/Scoring.h"
 #include "tests/Unit7.h"
 #include "tests/Unit8.h"
@@ -12,13 +13,6 @@ namespace {
 // The position of the correct option of each question.
 const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
 const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
-
-// Under each question of a graded test: right or wrong, and how it is solved.
-void ShowReview(const std::vector<TRadioGroup*>& questions, const std::vector<int>& key)
-{
-    for (size_t i = 0; i < questions.size(); ++i)
-        questions[i]->ShowReview(key[i]);
-}
 
 std::vector<TRadioGroup*> AlgebraQuestions()
 {

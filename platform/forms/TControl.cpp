@@ -34,6 +34,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
     Widget()->setGeometry(Zoom::Program().Scaled(bounds_).translated(0, shift_));
 }
 
+void TControl::SetShift(int pixels)
+{
+    if (pixels == shift_)
+        return;
+    shift_ = pixels;
+    SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
+}
+
 void TControl::FollowZoom()
 {
     if (font_)

@@ -25,6 +25,9 @@ class TControl : public TObject {
 
     // The place and size in the stored layout.
     QRect StoredBounds() const { return bounds_; }
+    // Moves the control down from its stored place by this many pixels on
+    // screen, making room for what a feature shows above it; 0 puts it back.
+    void SetShift(int pixels);
 
     // The control's own flag, whether or not its window is shown.
     bool Visible() const;
@@ -40,10 +43,12 @@ class TControl : public TObject {
     // The widget; asking for it builds the control's window.
     QWidget* Widget() const;
 
+    // The window the control stands on.
+    TForm* Form() const { return form_; }
+
   protected:
     // Makes the widget under parent from the control's definition.
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
-    TForm* Form() const { return form_; }
     // Shows the control at the program's zoom level, from its stored place
     // and font.
     virtual void FollowZoom();
@@ -57,8 +62,7 @@ class TControl : public TObject {
     QWidget* widget_ = nullptr;
     // The place in the stored layout, and the definition's settings.
     QRect bounds_;
-    // How far down the window's review has moved the control, in pixels on
-    // screen.
+    // How far down SetShift has moved the control, in pixels on screen.
     int shift_ = 0;
     bool visible_ = true;
     int tabOrder_ = -1;

@@ -4,16 +4,12 @@
 #include "Application.h"
 #include "FormBuilder.h"
 #include "PlainText.h"
-#include "Projection.h"
-#include "ReviewBand.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TMenu.h"
-#include "TRadioGroup.h"
 #include "platform/desktop/ClientArea.h"
 #include "platform/desktop/FocusInView.h"
 #include "platform/desktop/FormWindow.h"
-#include "platform/desktop/ProjectorWindow.h"
 #include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/StartFailure.h"
 #include "platform/desktop/WindowActions.h"
@@ -49,8 +45,9 @@ TForm::TForm(const std::string& definitionName) : TObject(definitionName) {}
 
 TForm::TForm(const QByteArray& definition, const QString& contentRoot) { Read(definition, contentRoot); }
 
-// A projector view still open when the program ends goes with its window.
-TForm::~TForm() { delete projector_.data(); }
+// What features keep for the window (a projector view still open when the
+// program ends, say) goes before the controls it may refer to.
+TForm::~TForm() { features_.reset(); }
 
 void TForm::Read(const QByteArray& definition, const QString& contentRoot)
 {
@@ -111,11 +108,7 @@ void TForm::Realize()
         fittedPlace_ = FrameCorner();
         Place();
     };
-    // F11 shows a lesson or a test large on the whole screen, laid out anew.
-    window_->onFullScreen = [this] {
-        projector_ = Project(*this);
-        return !projector_.isNull();
-    };
+    window_->onFullScreen = [this] { return fullScreenView && fullScreenView(*this); };
     // A window zoomed while minimised is sized for the level once it is back:
     // a minimised window's size is the window system's to restore.
     window_->onRestored = [this] {
@@ -286,7 +279,9 @@ void TForm::FollowZoom()
         if (auto* control = dynamic_cast<TControl*>(component.get()))
             control->FollowZoom();
     zoomedTo_ = zoom.Percent();
-    ArrangeReview();
+    for (const auto& follow : afterZoom_)
+        follow();
+    scroller_->FitContents();
     // Full screen and maximised windows keep filling the screen; a minimised
     // one is sized once it is restored.
     PlaceUnlessHeld();
@@ -319,102 +314,6 @@ void TForm::Arrange()
     if (!focusable.empty())
         focusable.front()->widget_->setFocus();
     scroller_->FitContents();
-}
-
-namespace {
-
-// Between a question and its band, in the stored layout's pixels.
-constexpr int kReviewGap = 4;
-
-} // namespace
-
-void TForm::ArrangeReview()
-{
-    if (!window_)
-        return;
-    // A hidden window graded after a zoom change shows its controls at the
-    // level it was last shown at: it comes to the program's level first, and
-    // its bands are laid out at that level with them.
-    if (zoomedTo_ != Zoom::Program().Percent()) {
-        FollowZoom();
-        return;
-    }
-    const Zoom& zoom = Zoom::Program();
-    std::vector<TRadioGroup*> reviewed;
-    std::vector<TImage*> pictures;
-    for (const auto& component : components_) {
-        if (auto* question = dynamic_cast<TRadioGroup*>(component.get()); question && question->Reviewed())
-            reviewed.push_back(question);
-        else if (auto* picture = dynamic_cast<TImage*>(component.get()))
-            pictures.push_back(picture);
-    }
-    std::stable_sort(reviewed.begin(), reviewed.end(),
-                     [](TRadioGroup* a, TRadioGroup* b) { return a->bounds_.bottom() < b->bounds_.bottom(); });
-    // Each band moves down what starts below its question's bottom edge.
-    std::vector<std::pair<int, int>> moves; // stored bottom, pixels on screen
-    const auto shiftAt = [&moves](int storedTop) {
-        int shift = 0;
-        for (const auto& [bottom, pixels] : moves)
-            if (bottom <= storedTop)
-                shift += pixels;
-        return shift;
-    };
-    const int gap = zoom.Scaled(kReviewGap);
-    for (TRadioGroup* question : reviewed) {
-        const QRect stored = question->bounds_;
-        const int bottom = stored.y() + stored.height();
-        // As wide as the question, short of a picture of its own beside it.
-        int right = stored.x() + stored.width();
-        for (TImage* picture : pictures)
-            if (picture->Question() == question->Name() && picture->bounds_.y() + picture->bounds_.height() > bottom)
-                right = std::min(right, picture->bounds_.x() - kReviewGap);
-        const int left = zoom.Scaled(stored.x());
-        const int width = std::max(1, zoom.Scaled(right) - left);
-        ReviewBand* band = question->Band();
-        const int height = band->HeightForWidth(width);
-        band->setGeometry(left, zoom.Scaled(bottom) + shiftAt(stored.y()) + gap, width, height);
-        moves.emplace_back(bottom, gap + height);
-    }
-    for (const auto& component : components_) {
-        auto* control = dynamic_cast<TControl*>(component.get());
-        if (!control)
-            continue;
-        QRect anchor = control->bounds_;
-        if (auto* picture = dynamic_cast<TImage*>(control); picture && !picture->Question().empty())
-            anchor = static_cast<TControl*>(FindComponent(picture->Question()))->bounds_;
-        const int shift = shiftAt(anchor.y());
-        if (shift != control->shift_) {
-            control->shift_ = shift;
-            control->SetBounds(control->bounds_.x(), control->bounds_.y(), control->bounds_.width(),
-                               control->bounds_.height());
-        }
-    }
-    scroller_->FitContents();
-}
-
-void TForm::EndReview()
-{
-    bool ended = false;
-    for (const auto& component : components_)
-        if (auto* question = dynamic_cast<TRadioGroup*>(component.get()); question && question->Reviewed()) {
-            question->HideReview();
-            ended = true;
-        }
-    if (!ended)
-        return;
-    // The control with the focus (the option just chosen, or the one the
-    // focus passed to from a hidden link) stays where the pupil sees it,
-    // however much above it closes up.
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !client_->isAncestorOf(focused)) {
-        ArrangeReview();
-        return;
-    }
-    const QPoint before = focused->mapTo(scroller_->viewport(), QPoint());
-    ArrangeReview();
-    const QPoint moved = focused->mapTo(scroller_->viewport(), QPoint()) - before;
-    scroller_->horizontalScrollBar()->setValue(scroller_->horizontalScrollBar()->value() + moved.x());
-    scroller_->verticalScrollBar()->setValue(scroller_->verticalScrollBar()->value() + moved.y());
 }
 
 std::string TForm::Caption() const { return S(Window()->windowTitle()); }
@@ -524,7 +423,14 @@ void TForm::BindEvents()
     pending_.clear();
 }
 
-QWidget* TForm::Projector() const { return projector_.data(); }
+void TForm::AfterZoom(std::function<void()> follow) { afterZoom_.push_back(std::move(follow)); }
+
+QObject* TForm::Features() const
+{
+    if (!features_)
+        features_ = std::make_unique<QObject>();
+    return features_.get();
+}
 
 QWidget* TForm::Window() const
 {

@@ -6,14 +6,15 @@
 #include <QColor>
 #include <QFont>
 #include <QMargins>
-#include <QPointer>
 #include <QRect>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QByteArray;
+class QObject;
 class QString;
 class QWidget;
 class FormWindow;
@@ -83,20 +84,28 @@ class TForm : public TObject {
     // screen follow each change at once, the others when they are shown.
     void FollowZoom();
 
-    // Lays the window out for the review of its graded questions: under each
-    // reviewed question its band, what stands below moved down by it, and a
-    // picture kept beside the question it illustrates.
-    void ArrangeReview();
-    // Ends the review of every question of the window.
-    void EndReview();
+    // The zoom level the window's widgets show: the program's while they
+    // follow it, 0 before they exist.
+    int ZoomedTo() const { return zoomedTo_; }
+    // Called each time the window's controls have followed a zoom step,
+    // before the window is placed: a feature that lays widgets of its own
+    // among the controls lays them out again here.
+    void AfterZoom(std::function<void()> follow);
 
     // Scrolls the client area as little as it takes to show the control whole,
     // or from its top-left corner where it is larger, with `alongside` too
     // along an axis where both fit. A hidden window does so once shown.
     void ShowInView(const TControl& control, const TControl* alongside = nullptr);
 
-    // The projector view showing the window's content, while one does.
-    QWidget* Projector() const;
+    // F11 on a window asks this first: a feature that shows the window's
+    // content its own way on the whole screen does so and answers true;
+    // false, or none set, lets the window go full screen as it is.
+    inline static std::function<bool(TForm&)> fullScreenView;
+
+    // The parent of what features built on the window keep for it (their
+    // state, their views). It goes first when the window goes, while the
+    // window's controls still exist.
+    QObject* Features() const;
 
     QWidget* Window() const;
     QWidget* Client() const;
@@ -164,7 +173,8 @@ class TForm : public TObject {
     QPoint FrameCorner() const;
 
     std::unique_ptr<FormWindow> window_;
-    QPointer<QWidget> projector_;
+    mutable std::unique_ptr<QObject> features_;
+    std::vector<std::function<void()>> afterZoom_;
     ClientArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     WindowDefinition definition_;

@@ -1,8 +1,6 @@
 #include "TRadioGroup.h"
 
 #include "PlainText.h"
-#include "ReviewBand.h"
-#include "TForm.h"
 #include "platform/desktop/Zoom.h"
 
 #include <QApplication>
@@ -79,9 +77,8 @@ QWidget* TRadioGroup::CreateWidget(QWidget* parent)
     box->group = new QButtonGroup(box);
     box->group->setExclusive(true);
     QObject::connect(box->group, &QButtonGroup::idToggled, box, [this, box](int id, bool checked) {
-        // A review belongs to the answers it graded.
-        if (Reviewed())
-            Form()->EndReview();
+        for (const auto& watcher : watchers_)
+            watcher();
         if (!checked || settingInCode_)
             return;
         // The toolkit's arrow keys choose the next option before they give it
@@ -146,68 +143,10 @@ bool TRadioGroup::HasSolution() const { return !lesson_.empty(); }
 
 std::string TRadioGroup::Lesson() const { return lesson_; }
 
-namespace {
+void TRadioGroup::WatchChoice(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
 
-// An option as the review names it: its words without the blanks and tabs
-// that place it in its column.
-QString OptionText(const QRadioButton* button)
+QAbstractButton* TRadioGroup::Option(int index) const
 {
-    return QStringLiteral("„%1“").arg(Q(FromMnemonicWidget(button->text())).simplified());
-}
-
-void MarkOption(QRadioButton* button, const QColor& color, const QString& description)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
-    QFont bold;
-    bold.setBold(true);
-    button->setFont(bold);
-    button->setAccessibleDescription(description);
-}
-
-} // namespace
-
-void TRadioGroup::ShowReview(int right)
-{
-    RadioGroupWidget* box = Box();
-    const int chosen = ItemIndex();
-    const int count = static_cast<int>(box->buttons.size());
-    if (!HasSolution() || chosen < 0 || right < 0 || right >= count)
-        return;
-    if (!band_) {
-        band_ = new ReviewBand(box->parentWidget(), solution_, solutionObjects_, Q(lesson_));
-        band_->onLesson = [this] {
-            if (OnLessonClick)
-                OnLessonClick(this);
-        };
-        // The keyboard reaches the solution's link right after the options.
-        QWidget::setTabOrder(box->buttons.back(), band_->Link());
-    }
-    QRadioButton* rightButton = box->buttons[static_cast<size_t>(right)];
-    QRadioButton* chosenButton = box->buttons[static_cast<size_t>(chosen)];
-    band_->SetVerdict(chosen == right, OptionText(chosenButton), OptionText(rightButton));
-    if (chosen != right)
-        MarkOption(chosenButton, kWrongAnswerColor, QStringLiteral("вашият отговор, грешен"));
-    MarkOption(rightButton, kRightAnswerColor,
-               chosen == right ? QStringLiteral("вашият отговор, верен") : QStringLiteral("верният отговор"));
-    band_->show();
-    Form()->ArrangeReview();
-}
-
-bool TRadioGroup::Reviewed() const { return band_ && !band_->isHidden(); }
-
-ReviewBand* TRadioGroup::Band() const { return Reviewed() ? band_ : nullptr; }
-
-void TRadioGroup::HideReview()
-{
-    if (!band_)
-        return;
-    band_->hide();
-    for (QRadioButton* button : Box()->buttons) {
-        button->setPalette(QPalette());
-        button->setFont(QFont());
-        button->setAccessibleDescription(QString());
-    }
+    const std::vector<QRadioButton*>& buttons = Box()->buttons;
+    return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(index)] : nullptr;
 }

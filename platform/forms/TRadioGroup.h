@@ -4,12 +4,13 @@
 #include "platform/typeset/InlineObject.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class RadioGroupWidget;
-class ReviewBand;
 
 // A framed group of options of which at most one is chosen. Nothing is chosen
 // at first; the pupil can move the choice but never clear it, code can.
@@ -36,17 +37,20 @@ class TRadioGroup : public TControl {
     // Raised when the pupil moves the choice to another option.
     TNotifyEvent OnClick;
 
-    // A test question's worked solution, shown once the test is graded, and
-    // the lesson it rests on: a topic of the lesson window, by its caption.
+    // Called whenever the choice changes, by the pupil or by code, before
+    // OnClick: a feature that shows something of the choice follows here.
+    void WatchChoice(std::function<void()> watcher);
+
+    // The button of option `index`, for a feature that marks an option.
+    QAbstractButton* Option(int index) const;
+
+    // A test question's worked solution as the definition gives it, with its
+    // formulas' renderings, and the lesson it rests on: a topic of a lesson
+    // window, by its caption. Empty where the question has none.
     bool HasSolution() const;
     std::string Lesson() const;
-    // Shows under the question whether the chosen option is the right one,
-    // marks both in the group and shows the worked solution. Any change of
-    // any choice on the window ends the review of all its questions.
-    void ShowReview(int right);
-    bool Reviewed() const;
-    // The band under the question while it is reviewed, else none.
-    ReviewBand* Band() const;
+    const QString& Solution() const { return solution_; }
+    const std::vector<std::shared_ptr<const InlineObject>>& SolutionObjects() const { return solutionObjects_; }
     // Raised when the pupil follows the solution's link to its lesson.
     TNotifyEvent OnLessonClick;
 
@@ -55,9 +59,7 @@ class TRadioGroup : public TControl {
 
   private:
     friend class FormBuilder;
-    friend class TForm;
     RadioGroupWidget* Box() const;
-    void HideReview();
 
     // The definition, until the widget exists.
     std::string caption_;
@@ -68,5 +70,5 @@ class TRadioGroup : public TControl {
     QString solution_;
     std::vector<std::shared_ptr<const InlineObject>> solutionObjects_;
     std::string lesson_;
-    ReviewBand* band_ = nullptr;
+    std::vector<std::function<void()>> watchers_;
 };

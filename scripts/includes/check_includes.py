@@ -1,12 +1,14 @@
 """Checks that includes run one way between the form layer's rooms.
 
+    platform/classroom/ may include forms/, typeset/, desktop/, embedded/
     platform/forms/     may include typeset/, desktop/, pictures/, embedded/
     platform/typeset/   may include embedded/
     platform/desktop/   may include embedded/
     platform/pictures/  may include embedded/
     platform/embedded/  includes no other room
 
-The window units (app/, reference/, tests/) see only forms/. Inside a room a
+The window units (app/, reference/, tests/) see forms/, and of classroom/
+(the teaching features) only its entry point, Classroom.h. Inside a room a
 header is included by its bare name, from another room by its path from the
 source root ("platform/typeset/Formula.h").
 
@@ -17,6 +19,7 @@ import sys
 from pathlib import Path
 
 ROOMS = {
+    'classroom': {'classroom', 'forms', 'typeset', 'desktop', 'embedded'},
     'forms': {'forms', 'typeset', 'desktop', 'pictures', 'embedded'},
     'typeset': {'typeset', 'embedded'},
     'desktop': {'desktop', 'embedded'},
@@ -24,6 +27,8 @@ ROOMS = {
     'embedded': {'embedded'},
 }
 UNITS = {'app': {'forms'}, 'reference': {'forms'}, 'tests': {'forms'}}
+# The one header of another room that the units may include.
+ENTRY = 'platform/classroom/Classroom.h'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SOURCES = ('.cpp', '.h')
 
@@ -58,8 +63,8 @@ def problems_in(path, root):
                 yield f'{where}: a header of the same room is included by its bare name'
             elif target not in ROOMS[own_room]:
                 yield f'{where}: {own_room}/ may not include {target or "platform/"}'
-        elif top in UNITS and target is not None and target not in UNITS[top]:
-            yield f'{where}: a window unit sees only forms/'
+        elif top in UNITS and target is not None and target not in UNITS[top] and include != ENTRY:
+            yield f'{where}: a window unit sees only forms/ and {ENTRY}'
         elif target == '' or (target is not None and target not in ROOMS):
             yield f'{where}: no such room'
 

@@ -13,7 +13,10 @@ TREE = {
     'platform/desktop/Zoom.h': '#include "platform/embedded/ContentFile.h"\n',
     'platform/pictures/Jpeg.h': '',
     'platform/embedded/ContentFile.h': '',
+    'platform/classroom/Review.h': '#include "platform/forms/TForm.h"\n#include "platform/desktop/Zoom.h"\n',
+    'platform/classroom/Classroom.h': '#include "Review.h"\n',
     'app/Unit1.h': '#include "platform/forms/TForm.h"\n#include "app/ShowOnly.h"\n',
+    'tests/Unit9.cpp': '#include "platform/forms/TForm.h"\n#include "platform/classroom/Classroom.h"\n',
     'app/ShowOnly.h': '',
     'autotests/tst_zoom.cpp': '#include "platform/desktop/Zoom.h"\n#include "tst_zoom.moc"\n',
 }
@@ -27,6 +30,10 @@ PLANTED = [
     ('platform/typeset/Formula.h', 'TObject.h', 'not a header of this room'),
     ('platform/forms/TForm.h', 'platform/forms/TObject.h', 'bare name'),
     ('app/Unit1.h', 'platform/desktop/Zoom.h', 'sees only forms'),
+    ('platform/forms/TForm.h', 'platform/classroom/Review.h', 'forms/ may not include classroom'),
+    ('platform/desktop/Zoom.h', 'platform/classroom/Classroom.h', 'desktop/ may not include classroom'),
+    ('platform/classroom/Review.h', 'platform/pictures/Jpeg.h', 'classroom/ may not include pictures'),
+    ('tests/Unit9.cpp', 'platform/classroom/Review.h', 'sees only forms/ and platform/classroom/Classroom.h'),
     ('autotests/tst_zoom.cpp', 'platform/Zoom.h', 'no such room'),
 ]
 

@@ -1,6 +1,6 @@
 #include "ProjectedPicture.h"
 
-#include "TImage.h"
+#include "platform/forms/TImage.h"
 
 #include <QFontInfo>
 #include <QPainter>

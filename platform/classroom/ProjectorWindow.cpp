@@ -1,6 +1,6 @@
 #include "ProjectorWindow.h"
 
-#include "ZoomBadge.h"
+#include "platform/desktop/ZoomBadge.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "ReviewBand.h"
 
-#include "PaneEdit.h"
+#include "platform/forms/PaneEdit.h"
 
 #include <QEvent>
 #include <QKeyEvent>

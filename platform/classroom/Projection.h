@@ -8,3 +8,6 @@ class TForm;
 // window has nothing to project so (the main window, the grades): it then
 // goes full screen as it is.
 ProjectorWindow* Project(TForm& form);
+
+// The projector view showing the window's content, while one does.
+ProjectorWindow* ProjectorOf(const TForm& form);

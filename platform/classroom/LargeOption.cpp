@@ -1,6 +1,6 @@
 #include "LargeOption.h"
 
-#include "PlainText.h"
+#include "platform/forms/PlainText.h"
 
 #include <QPainter>
 

@@ -1,11 +1,12 @@
 #include "QuestionPages.h"
 
 #include "LargeOption.h"
-#include "PlainText.h"
+#include "Review.h"
 #include "ReviewBand.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TRadioGroup.h"
+#include "platform/forms/PlainText.h"
+#include "platform/forms/TForm.h"
+#include "platform/forms/TImage.h"
+#include "platform/forms/TRadioGroup.h"
 #include "platform/typeset/InlineObject.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ void QuestionPages::FollowChoice()
     const int chosen = group->ItemIndex();
     for (size_t i = 0; i < options_.size(); ++i)
         options_[i]->setChecked(static_cast<int>(i) == chosen);
-    const ReviewBand* band = group->Band();
+    const ReviewBand* band = BandOf(*group);
     verdict_->setVisible(band != nullptr);
     if (band) {
         verdict_->setText(band->Verdict()->text());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/ProjectorContent.h"
+#include "ProjectorContent.h"
 
 #include <vector>
 
