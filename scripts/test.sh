@@ -13,6 +13,9 @@ jobs=$(nproc)
 # Includes run one way between the form layer's rooms (and the check names
 # each wrong one it is planted with).
 (cd scripts/includes && python3 -B -m unittest -q test_check_includes)
+# What only glibc or Unix has stands only in files only the Unix build
+# compiles, and every source file the Windows build lists exists.
+(cd scripts/portability && python3 -B -m unittest -q test_check_portability)
 
 # Every formula's embedded rendering is what MathJax makes of its source now,
 # and the renderer refuses what it cannot typeset.
