@@ -214,6 +214,12 @@ def bound_detail(row, defined, replaced=None):
     return '; '.join([row.detail] + added) if added else row.detail
 
 
+def too_weak(planted, caught, still_true):
+    """A check that rejects none of its row's planted faults, some of which
+    are false, would catch no slip in the formula either."""
+    return planted > 0 and caught == 0 and still_true < planted
+
+
 def check_one(kind, text, detail):
     if kind in CHECKERS:
         CHECKERS[kind](text, detail)
@@ -354,7 +360,7 @@ def run(root, record=None, only=None):
                 survivors.append(f'{formula.where()}: planted fault passed ({what}): ${faulty}$')
             planted += len(faulty_all) - still_true
             rejected += caught
-            if faulty_all and not caught and still_true < len(faulty_all):
+            if too_weak(len(faulty_all), caught, still_true):
                 failures.append(f'{formula.where()}: no planted fault is rejected: the check is too weak')
     for definition_row, sign, value, _ in (d for ds in defined.values() for d in ds
                                            if only is None or d[0].file in only):
