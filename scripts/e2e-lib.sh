@@ -76,25 +76,48 @@ shot() {
   return 1
 }
 
-# The X window of the mapped top-level window with this exact title. A search
-# that meets a window as it goes fails: it is made again.
+# The X window of the mapped top-level window with this exact title, ten
+# seconds at most after it is asked for. A search that meets a window as it
+# goes fails: it is made again.
 window_titled() {
   local try id
   for try in 1 2 3; do
-    id=$(xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
       { echo "$id"; return 0; }
     sleep 0.2
   done
+  echo "FAIL: no window titled \"$1\" on screen" >&2
   return 1
 }
 
 # Screen position of a window's top-left inner corner.
 origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 
-# Clicks at a point given relative to a window's inner top-left corner.
+# Runs a command that waits for the window system, ten seconds at most; past
+# that it fails, saying what it waited for.
+within() { # what command...
+  local what=$1
+  shift
+  timeout 10 "$@" && return 0
+  echo "FAIL: $what did not happen within 10 s" >&2
+  return 1
+}
+
+# Brings the window with this title to the front and waits until it is the
+# active one, so that what is typed or clicked next goes to it.
+activate() { # title
+  local window
+  window=$(window_titled "$1") || return 1
+  xdotool windowactivate "$window" 2>/dev/null || true
+  active_is "$1" || { echo "FAIL: \"$1\" did not become the active window" >&2; return 1; }
+}
+
+# Clicks at a point given relative to a window's inner top-left corner, with
+# that window in front: a window lying over it would take the click.
 click_in() { # title x y
   local window x y
-  window=$(window_titled "$1")
+  activate "$1" || return 1
+  window=$(window_titled "$1") || return 1
   read -r x y < <(origin_of "$window")
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
@@ -138,8 +161,8 @@ inside_area() { # title left top width height
     { echo "$1 at $x,$y size ${w}x$h reaches past ${4}x$5 at $2,$3" >&2; return 1; }
 }
 
-active_is() { # title
-  for _ in $(seq 30); do
+active_is() { # title; true once it is the active window, within ten seconds
+  for _ in $(seq 100); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -159,6 +182,15 @@ eventually() { # command...
 wait_for_exit() { # pid; true when it has ended within five seconds
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
+}
+
+# Sets `status` to a child program's exit status once it has ended; one that
+# has not ended within five seconds is ended first, so that the wait cannot
+# hang (its status then tells).
+reap() { # pid
+  wait_for_exit "$1" || kill "$1" 2>/dev/null || true
+  status=0
+  wait "$1" || status=$?
 }
 
 # Waits until a window's frame is the given one; the window manager takes its

@@ -37,17 +37,17 @@ check "button 8 again activates nothing" test "$(xdotool getactivewindow)" = "$m
 
 # Keyboard: the focus is on button 8 after the click; Tab walks on, round to
 # button 1, Space and Enter press, Esc does nothing.
-xdotool windowactivate --sync "$main"
+activate Математика
 xdotool key Tab
 xdotool key Tab
 xdotool key space
 check "Tab to button 1 (round), Space" expect_titles "Математика" "Алгебра"
-xdotool windowactivate --sync "$main"
+activate Математика
 xdotool key Tab Tab Tab Tab
 xdotool key Return
 check "Tab to button 5, Enter" expect_titles "Математика" "Биноми"
 shot keyboard-button-5
-xdotool windowactivate --sync "$main"
+activate Математика
 xdotool key Escape
 sleep 0.3
 check "Esc does nothing" expect_titles "Математика" "Биноми"
@@ -55,7 +55,7 @@ check "Esc does nothing" expect_titles "Математика" "Биноми"
 # A minimised content window comes back, active, from its button.
 click_button 3
 check "Тригонометрия is open" expect_titles "Математика" "Тригонометрия"
-xdotool windowminimize --sync "$(window_titled Тригонометрия)"
+within "minimising Тригонометрия" xdotool windowminimize --sync "$(window_titled Тригонометрия)"
 check "minimised, Тригонометрия is not active" eventually sh -c '[ "$(xdotool getactivewindow getwindowname)" != Тригонометрия ]'
 click_button 3
 check "its button restores it" eventually sh -c "xwininfo -id \"$(window_titled Тригонометрия)\" | grep -q IsViewable"
@@ -75,9 +75,8 @@ click_button 6
 check "the Algebra test is open" expect_titles "Математика" "Тест алгебра"
 shot before-exit
 click_button 9
-status=0
 check "Изход ends the program" wait_for_exit "$app"
-wait "$app" || status=$?
+reap "$app"
 check "with status 0" test "$status" -eq 0
 
 # Closing the main window from its title bar ends it too, whatever is open.

@@ -21,7 +21,7 @@ project_every_lesson() { # width height
     window_titled "$title" >/dev/null
     sleep 0.5
     read -r frame < <(frame_of "$title")
-    xdotool windowactivate --sync "$(window_titled "$title")"
+    activate "$title"
     # In a topic browser the list has the focus: the space bar opens a topic.
     [ "$button" -le 2 ] && xdotool key Home Down space && sleep 0.3
     xdotool key F11

@@ -23,7 +23,7 @@ app=$!
 main=$(window_titled "Математика")
 click_in "Математика" 96 136 # "Тригонометрия"
 check "Тригонометрия is open and active" active_is "Тригонометрия"
-xdotool windowminimize --sync "$main"
+within "minimising the main window" xdotool windowminimize --sync "$main"
 
 start=$(date +%s%N)
 status=0
@@ -37,7 +37,7 @@ check "the first program runs on" kill -0 "$app"
 shot second-start
 
 # Started again with the main window under a content window: it comes on top.
-xdotool windowactivate --sync "$(window_titled Тригонометрия)"
+activate Тригонометрия
 check "Тригонометрия is active" active_is "Тригонометрия"
 timeout 10 "$program"
 check "a third start brings the main window to the front" active_is "Математика"

@@ -20,11 +20,13 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Matemati
 registered() { wine reg query "$uninstall_key" /v DisplayName >/dev/null 2>&1; }
 unregistered() { ! registered; }
 
-wineboot -i >/dev/null 2>&1
-wineserver -w
+# Wine's own waits are bounded too: a dialog nobody answers would hold them.
+wine_waits() { timeout 300 wineserver -w || { echo "FAIL: Wine's processes did not end within 300 s" >&2; return 1; }; }
+timeout 300 wineboot -i >/dev/null 2>&1
+wine_waits
 status=0
-wine "$setup" /S || status=$?
-wineserver -w
+timeout 300 wine "$setup" /S || status=$?
+wine_waits
 check "the installer ends with status 0 (status $status)" test "$status" -eq 0
 folder=$(user_folder LOCALAPPDATA)/Programs/Matematika
 link=$(user_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Математика.lnk
@@ -66,7 +68,7 @@ click_in "Математика" 96 256 # "Тест Алгебра"
 check "the Algebra test opens" active_is "Тест алгебра"
 shot_window "Тест алгебра" "$shots/windows-test.png"
 
-xdotool windowminimize --sync "$main"
+within "minimising the main window" xdotool windowminimize --sync "$main"
 status=0
 timeout 30 "$program" || status=$?
 check "a second start ends with status 0 (status $status)" test "$status" -eq 0
@@ -76,14 +78,13 @@ shot second-start
 
 click_in "Математика" 96 376 # "Изход"
 check "Изход ends the program" wait_for_exit "$app"
-status=0
-wait "$app" || status=$?
+reap "$app"
 check "with status 0 (status $status)" test "$status" -eq 0
 stop_x_session
 
 # The uninstaller runs from a copy of itself: wait for every Wine process.
-wine "$folder/uninstall.exe" /S
-wineserver -w
+timeout 300 wine "$folder/uninstall.exe" /S
+wine_waits
 check "the uninstaller removes the program's folder" test ! -e "$folder"
 check "and the Start menu entry" test ! -e "$link"
 check "and the entry in Windows' list of programs" unregistered
