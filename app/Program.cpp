@@ -7,6 +7,7 @@
 #include "reference/Unit4.h"
 #include "reference/Unit5.h"
 #include "reference/Unit6.h"
+#include "tests/TestKeys.h"
 #include "tests/Unit7.h"
 #include "tests/Unit8.h"
 #include "tests/Unit9.h"
@@ -23,4 +24,7 @@ void CreateProgramForms()
     Application->CreateForm(Form7);
     Application->CreateForm(Form8);
     Application->CreateForm(Form9);
+    // Either test can go on paper, from the command line too.
+    OfferTest("algebra", "Тест алгебра", AlgebraQuestions, kAlgebraKey);
+    OfferTest("geometry", "Тест геометрия", GeometryQuestions, kGeometryKey);
 }

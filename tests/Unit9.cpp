@@ -3,30 +3,11 @@
 #include "app/ShowOnly.h"
 #include "platform/classroom/Classroom.h"
 #include "tests/Scoring.h"
+#include "tests/TestKeys.h"
 #include "tests/Unit7.h"
 #include "tests/Unit8.h"
 
 TForm9* Form9 = nullptr;
-
-namespace {
-
-// The position of the correct option of each question.
-const std::vector<int> kAlgebraKey = {1, 3, 1, 0, 2, 1, 0, 2, 1, 1};
-const std::vector<int> kGeometryKey = {3, 1, 2, 2, 0, 3, 2, 0};
-
-std::vector<TRadioGroup*> AlgebraQuestions()
-{
-    return {Form7->RadioGroup1, Form7->RadioGroup2, Form7->RadioGroup3, Form7->RadioGroup4, Form7->RadioGroup5,
-            Form7->RadioGroup6, Form7->RadioGroup7, Form7->RadioGroup8, Form7->RadioGroup9, Form7->RadioGroup10};
-}
-
-std::vector<TRadioGroup*> GeometryQuestions()
-{
-    return {Form8->RadioGroup1, Form8->RadioGroup2, Form8->RadioGroup3, Form8->RadioGroup4,
-            Form8->RadioGroup5, Form8->RadioGroup6, Form8->RadioGroup7, Form8->RadioGroup8};
-}
-
-} // namespace
 
 TForm9::TForm9() : TForm("Form9")
 {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "LessonDocument.h"
 #include "ProjectorContent.h"
 
 #include <vector>
 
 class PaneEdit;
 class TForm;
-class TMemo;
-class TRadioGroup;
 
 // A lesson window's lessons for a projector view: the lesson of the chosen
 // topic (or the window's one lesson) reflowed to a column of comfortable
@@ -38,9 +37,7 @@ class LessonPages : public ProjectorContent {
     std::vector<int> Fill();
     void PlaceColumn();
 
-    TForm& form_;
-    TRadioGroup* topics_ = nullptr;
-    std::vector<TMemo*> panes_;
+    Lessons lessons_;
     int shown_ = 0;
     int textPixels_ = 24;
     PaneEdit* page_;

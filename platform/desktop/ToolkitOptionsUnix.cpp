@@ -1,12 +1,17 @@
 #include "ToolkitOptions.h"
 
+#include <QByteArray>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 // Qt's platforms here measure and draw text with FreeType already.
-void ChooseToolkitOptions()
+void ChooseToolkitOptions(bool windowless)
 {
+    // A teacher may make papers on a machine without a display, over ssh.
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 #if defined(__GLIBC__)
     // A picture's pixels are allocated and given back at every zoom step and
     // every opening. The C library would otherwise raise its threshold for

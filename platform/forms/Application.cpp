@@ -49,7 +49,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
     std::vector<std::string> messages;
     heldBack = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(HoldBackStartMessages);
-    ChooseToolkitOptions();
+    ChooseToolkitOptions(WantsNoDisplay(argc, argv));
     auto toolkit = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     heldBack = nullptr;
@@ -74,11 +74,19 @@ std::unique_ptr<QTranslator> LoadQtTranslation()
 TApplication::TApplication(int& argc, char** argv) : qt_(StartToolkit(argc, argv)), qtTranslation_(LoadQtTranslation())
 {
     Application = this;
+    // The toolkit has taken its own options (-platform, -style…) out.
+    options_ = ReadProgramOptions(QCoreApplication::arguments());
+    if (options_.exitStatus)
+        return;
     if (std::string error; !Zoom::Program().TakeOption(QCoreApplication::arguments(), &error)) {
         std::cerr << "matematika: cannot start: " << error << std::endl;
         failed_ = true;
         return;
     }
+    // An export shows no window: it neither hands over to a running copy
+    // nor takes its place.
+    if (options_.Exports())
+        return;
     const QString address = RunningCopyAddress();
     if (address.isEmpty())
         return;
@@ -176,10 +184,14 @@ class BackgroundRealizer : public QObject {
 
 int TApplication::Run()
 {
+    if (options_.exitStatus)
+        return *options_.exitStatus;
     if (handedOver_)
         return 0;
     if (failed_ || forms_.empty())
         return 1;
+    if (options_.Exports())
+        return commandLineTask ? commandLineTask(options_) : 2;
     std::vector<TForm*> others;
     for (size_t i = 1; i < forms_.size(); ++i)
         others.push_back(forms_[i].get());

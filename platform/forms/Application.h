@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramOptions.h"
 #include "TForm.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ class TApplication {
     // made, says so once on stderr and creates no more windows.
     template <class T> void CreateForm(T*& reference)
     {
-        if (failed_ || handedOver_)
+        if (failed_ || handedOver_ || options_.exitStatus)
             return;
         try {
             auto form = std::make_unique<T>();
@@ -46,13 +47,22 @@ class TApplication {
 
     // Shows the main window and handles events until it is closed. Returns
     // the exit status, non-zero when start-up failed, zero at once when the
-    // start was handed over to the running copy.
+    // start was handed over to the running copy. Where the command line asks
+    // for no windows, does what it asks instead: answers it (--help), or runs
+    // commandLineTask.
     int Run();
+
+    // What the command line asked.
+    const ProgramOptions& Options() const { return options_; }
+    // What a feature does instead of showing the windows when the command
+    // line asks for it (an export); returns the exit status.
+    inline static std::function<int(const ProgramOptions&)> commandLineTask;
 
   private:
     void Adopt(std::unique_ptr<TForm> form);
     void Report(const FormError& error);
 
+    ProgramOptions options_;
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QTranslator> qtTranslation_;
     std::unique_ptr<LaterStarts> laterStarts_;
