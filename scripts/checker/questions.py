@@ -18,11 +18,13 @@ UNITS = re.compile(r'\s*(см2|см²|см|км\.?|лв\.?|л\.?)\s*$')
 
 
 def answer_keys(root, definition):
-    source = (Path(root) / 'tests' / 'Unit9.cpp').read_text(encoding='utf-8')
-    found = re.search(KEYS[definition] + r'\s*=\s*\{([^}]*)\}', source)
-    if not found:
-        raise Failure(f'the answer key {KEYS[definition]} is not in tests/Unit9.cpp')
-    return [int(k) for k in found.group(1).split(',')]
+    """The key as the program's tests define it, in whichever of their
+    sources (tests/*.h, tests/*.cpp) that is."""
+    for source in sorted((Path(root) / 'tests').glob('*.[hc]*')):
+        found = re.search(KEYS[definition] + r'\s*=\s*\{([^}]*)\}', source.read_text(encoding='utf-8'))
+        if found:
+            return [int(k) for k in found.group(1).split(',')]
+    raise Failure(f'the answer key {KEYS[definition]} is defined in no source of tests/')
 
 
 def radio_groups(path):

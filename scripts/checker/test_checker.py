@@ -15,6 +15,7 @@ import io
 import unittest.mock
 
 import check_formulas
+import questions
 from check_formulas import Content, bound_premises, silent_problem
 from classes import Row
 from solutions import Solutions
@@ -389,6 +390,15 @@ class Solutions_(unittest.TestCase):
         make_content(root, **changes)
         solved = Solutions(Content(root))
         return solved, list(solved.sheets())
+
+    def test_the_key_is_read_where_the_tests_define_it(self):
+        root = Path(self.root, 'keys')
+        make_content(root)
+        Path(root, 'tests', 'Unit9.cpp').write_text('CountCorrect(AlgebraQuestions(), kAlgebraKey);\n')
+        Path(root, 'tests', 'TestKeys.h').write_text('inline const std::vector<int> kAlgebraKey = {2, 0};\n')
+        self.assertEqual(questions.answer_keys(root, 'Form7.json'), [2, 0])
+        with self.assertRaises(Failure):
+            questions.answer_keys(root, 'Form8.json')
 
     def test_a_solution_ending_at_the_keyed_option_passes(self):
         solved, sheets = self.solutions()
