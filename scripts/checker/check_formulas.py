@@ -20,9 +20,11 @@ from pathlib import Path
 
 import sympy as sp
 
+import cases
 import classes
 import claims
 import faults
+import earned
 import picture_rows
 import properties
 import questions
@@ -61,15 +63,16 @@ def silent_problem(kind, text):
     signs = relation_signs(text)
     if not signs or (kind == 'name' and text in BARE_SIGNS):
         return None
-    if kind == 'definition':
+    if kind in ('definition', 'given'):
         defined = DEFINED.match(text)
         if len(signs) == 1 and signs[0] in ('=', r'\coloneqq') and defined and text[defined.end():].strip(' ,.'):
             return None
-        return (f'a definition defines one sign with one "=", but this relates by {" ".join(signs)}: '
+        return (f'a {kind} gives one sign its value with one "=", but this relates by {" ".join(signs)}: '
                 f'classify how to check it')
     return f'it asserts something ({" ".join(signs)}), so it is no mere name: classify how to check it'
 CHECKERS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
-            'equation': check_equation, 'solves': check_solves, 'terms': check_terms, **properties.CHECKERS}
+            'equation': check_equation, 'solves': check_solves, 'terms': check_terms, 'case': cases.check_case,
+            **properties.CHECKERS}
 LIST = 'docs/unchecked-formulas.md'
 RECORD = 'scripts/checker/rejected-faults.txt'  # the planted faults rejected when it was last written
 
@@ -150,6 +153,12 @@ def spaced(text):
     return ' '.join(text.split())
 
 
+def as_condition(premise):
+    """A premise as a detail states it: "n = 1, 2, 3, \\ldots" is "n \\in \\mathbb{N}"."""
+    listed = re.fullmatch(r'\s*([a-z])\s*=\s*1,\s*2,\s*(3,\s*)?\\ldots\s*', premise)
+    return f'{listed.group(1)} \\in \\mathbb{{N}}' if listed else premise
+
+
 def bound_premises(rows):
     """The hypotheses the checked rows of each text take: their "if:" items,
     the conditions of their domains, the equations they solve and the
@@ -186,10 +195,6 @@ def definitions(rows):
     return found
 
 
-def uses(text, sign):
-    return re.search(r'(?<![A-Za-z\\])' + re.escape(sign) + r'(?![A-Za-z_])', text) is not None  # u' uses u
-
-
 def bound_detail(row, defined, replaced=None):
     """A row's detail with the definitions of the text before it that it
     uses: the text defines a sign once, for every later row, and no model may
@@ -200,9 +205,10 @@ def bound_detail(row, defined, replaced=None):
             continue
         if until is not None and (until.line, until.number) < (row.line, row.number):
             continue
-        if not uses(row.formula, sign) or re.search(r'(^|\\Rightarrow|,|\\quad)\s*' + re.escape(sign) + r'\s*=',
-                                                       row.formula):
-            continue  # a row that does not use it, or defines it for itself
+        premised = any(earned.uses(item, sign) for item in split_items(row.detail) if re.match(r'(if|eq):', item))
+        own = row.kind != 'case' and re.search(r'(^|\\Rightarrow|,|\\quad)\s*' + re.escape(sign) + r'\s*=', row.formula)
+        if not (earned.uses(row.formula, sign) or premised) or own:
+            continue  # a row that does not use it, or defines it for itself (a case of it is no definition)
         for item in split_items(row.detail):
             if not re.match(r'(if|eq|solutions|value):', item) and re.fullmatch(
                     re.escape(sign) + r'\s*(=|\\coloneqq)\s*.*', item):
@@ -218,6 +224,35 @@ def too_weak(planted, caught, still_true):
     """A check that rejects none of its row's planted faults, some of which
     are false, would catch no slip in the formula either."""
     return planted > 0 and caught == 0 and still_true < planted
+
+
+def pages(content, joined):
+    """Each text as the checker reads it in order: its formulas, each
+    joined with its continuations, with their lines, details and kinds, and its
+    headings as (line, None, None, None). And where each formula's unit stands."""
+    headings = {}
+    for file in {formula.file for formula, *_ in joined}:
+        path = content.content / file
+        lines = path.read_text(encoding='utf-8').split('\n') if file.endswith('.txt') else []
+        headings[file] = [number for number, line in enumerate(lines, 1) if line.startswith('#')]
+    page, place = defaultdict(list), {}
+    for formula, row, text, parts in joined:
+        sequence = page[formula.file]
+        while headings[formula.file] and headings[formula.file][0] < formula.line:
+            sequence.append((headings[formula.file].pop(0), None, None, None))
+        place[id(formula)] = len(sequence)
+        sequence.append((formula.line, text, row.detail, row.kind))
+    return page, place
+
+
+def unearned(row, text, earlier, bound, examples):
+    """Why a row filed as a definition or a given value is none, or None."""
+    defined = DEFINED.match(text)
+    if defined is None:
+        return None
+    if row.kind == 'definition':
+        return earned.definition_problem(defined.group(1), text, earlier, bound.get(row.file, {}))
+    return earned.given_problem(defined.group(1), text, earlier, examples)
 
 
 def check_one(kind, text, detail):
@@ -308,6 +343,8 @@ def run(root, record=None, only=None):
     caught_now = set()  # identities of the planted faults rejected
     premises = bound_premises(content.rows)
     defined = definitions(content.rows)
+    bound = earned.bound_signs(content.rows)
+    page, place = pages(content, units(pairs))
     dependents = defaultdict(list)
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
@@ -318,9 +355,16 @@ def run(root, record=None, only=None):
             failures.append(f'{formula.where()}: {parts}')
             continue
         try:
-            if row.kind in ('name', 'definition') and silent_problem(row.kind, text):
+            if row.kind in ('name', 'definition', 'given') and silent_problem(row.kind, text):
                 raise Failure(silent_problem(row.kind, text))
-            if row.kind == 'premise' and (row.file, spaced(row.formula)) not in premises:
+            if row.kind in ('definition', 'given'):
+                earlier = page[row.file][:place[id(formula)]]
+                examples = [r.line for r in content.rows if r.file == row.file and r.kind == 'example'
+                            and r.line in (row.line, row.line + 1)]
+                problem = unearned(row, text, earlier, bound, examples)
+                if problem:
+                    raise Failure(problem)
+            if row.kind == 'premise' and (row.file, spaced(as_condition(row.formula))) not in premises:
                 raise Failure('a premise of no checked row of this text: no "if:", domain or "eq:" item of a detail '
                               'states it')
             if row.kind == 'asked' and (row.file, formula.pane) not in asked:
@@ -457,10 +501,10 @@ def run(root, record=None, only=None):
     total = len(content.formulas) if only is None else sum(f.file in only for f in content.formulas)
     checked = (sum(n for k, n in kinds.items() if k in classes.CHECKED or k == 'continued') - kinds['question']
                - kinds['answer'])
-    silent = sum(kinds[k] for k in ('name', 'definition', 'premise'))
+    silent = sum(kinds[k] for k in ('name', 'definition', 'given', 'premise'))
     unchecked = kinds['unchecked']
     print(f'formulas: {total} in all; checked {checked}; asserting nothing, each with its reason (names, '
-          f'definitions, premises) {silent}; not checkable {unchecked} (listed in {LIST})')
+          f'definitions, given values, premises) {silent}; not checkable {unchecked} (listed in {LIST})')
     if total:
         print(f'coverage: {100 * (checked + silent) / total:.1f} % of all formulas checked or asserting nothing; '
               f'{100 * checked / max(1, checked + unchecked):.1f} % of those that assert something checked')

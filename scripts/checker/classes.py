@@ -38,13 +38,18 @@ KINDS = {
                'statements about its named points',
     'premise': 'a hypothesis of an "if … then", checked with its conclusion (an implies row)',
     'name': 'a name or an expression that asserts nothing; detail: a word why',
-    'definition': 'defines a sign or states a given, so asserts nothing; detail: a word why',
+    'definition': 'gives a new sign its meaning (one the text has not used before nor binds), so asserts nothing; '
+                  'detail: a word why',
+    'given': 'the value a worked example is worked for (x = 10, y = 5a), a sign used before given a number; the '
+             'example stands on its line or the next; detail: a word why',
+    'case': 'a case of a condition the text names (D = 0): what its sentence claims under it holds; detail: '
+            '"then: …" or "roots: 2" with "eq: …"',
     'words': 'a claim left in words outside the dollars (formula: the claim as found, 180°); detail: why it '
              'stays words',
     'unchecked': 'asserts something no model here reaches; detail: the reason, listed in docs/',
 }
 CHECKED = {'identity', 'example', 'rule', 'equation', 'implies', 'solves', 'terms', 'question', 'asked', 'answer', 'answered',
-           'picture', 'period', 'range', 'coordinates', 'domain', 'iff'}
+           'picture', 'period', 'range', 'coordinates', 'domain', 'iff', 'case'}
 HEADER = ['line', 'formula', 'kind', 'detail']
 
 

@@ -19,6 +19,7 @@ import questions
 from check_formulas import Content, bound_premises, silent_problem
 from classes import Row
 from solutions import Solutions
+from cases import check_case
 from verify import Failure, check_equation, check_solves, check_values
 
 a, b, n, x, y = sp.symbols('a b n x y')
@@ -47,6 +48,8 @@ FEET = (r'A = (0, 0); B = (c, 0); C = (u, v); c > 0; v > 0; 0 < u < c; u(u - c) 
         r'\beta = \operatorname{angle}(A, B, C); \gamma = \operatorname{angle}(A, C, B); '
         r'H_b = \operatorname{foot}(B, A, C); H_c = \operatorname{foot}(C, A, B); '
         r'\sphericalangle AH_bH_c = \operatorname{angle}(A, H_b, H_c)')
+
+QUADRATIC = r'D = b^2 - 4ac; a \ne 0; eq: ax^2 + bx + c = 0; '
 
 # kind, formula, detail, holds
 CASES = [
@@ -95,9 +98,24 @@ CASES = [
     ('solves', r'(17; 10; 0)', r'eq: x - y = 7; eq: x^2 - xy - y^2 = 19', False),  # a value too many
     ('solves', r'x_{1,2} = \frac{-b \pm \sqrt{D}}{a}', r'eq: ax^2 + bx + c = 0; D = b^2 - 4ac; a \ne 0; '
      r'b^2 - 4ac \ge 0', False),
+    # a case of a condition, checked with what its sentence claims under it
+    ('case', 'D = 0', QUADRATIC + 'roots: 1', True),
+    ('case', 'D = 0', QUADRATIC + 'roots: 2', False),
+    ('case', 'D < 0', QUADRATIC + 'roots: 0', True),
+    ('case', 'D > 0', QUADRATIC + 'roots: 2', True),
+    ('case', 'D > 0', QUADRATIC + 'roots: 1', False),
+    ('case', r'D \le 0', QUADRATIC + 'roots: 0', False),  # its edge D = 0 has a root
+    ('case', 'a = b', r'then: a \le b', True),
+    ('case', 'a = b', 'then: a < b', False),
+    ('case', 'f(x) = C', r"g(x) = \sin x + x^2; y = f(x)g(x); then: y' = Cg'(x)", True),
+    ('case', 'f(x) = x', r"g(x) = \sin x + x^2; y = f(x)g(x); then: y' = xg'(x)", False),
+    ('case', 'D = 0', 'a = 1', False),  # no claim to check
+    # a root checked in the case the text names, which no random point meets
+    ('solves', r'x = -\frac{b}{2a}', r'eq: ax^2 + bx + c = 0; D = b^2 - 4ac; if: D = 0; a \ne 0', True),
+    ('solves', r'x = -\frac{b}{a}', r'eq: ax^2 + bx + c = 0; D = b^2 - 4ac; if: D = 0; a \ne 0', False),
 ]
 CHECKS = {'identity': check_values, 'example': check_values, 'rule': check_values, 'implies': check_values,
-          'equation': check_equation, 'solves': check_solves}
+          'equation': check_equation, 'solves': check_solves, 'case': check_case}
 
 
 class Reading(unittest.TestCase):

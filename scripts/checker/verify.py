@@ -43,10 +43,11 @@ class Detail:
     def __init__(self, detail, extra_functions=None):
         self.assigns, self.conditions, self.integers, self.naturals = [], [], set(), set()
         self.premises, self.equations, self.solutions, self.value = [], [], None, None
+        self.claims, self.roots = [], None  # what a case's sentence claims under it
         functions, sequences, dots, plain = dict(extra_functions or {}), {}, None, []
         words = set()
         for item in split_items(detail):
-            keyword = re.match(r'(if|eq|solutions|value):\s*', item)
+            keyword = re.match(r'(if|eq|solutions|value|then|roots):\s*', item)
             body = item[keyword.end():] if keyword else item
             left = re.split(r'\s*(=|<|>|\\le|\\ge|\\ne|\\in)\s', body, maxsplit=1)[0].strip()
             if len(re.findall(r'[A-Z]', re.sub(r'_(\{[^}]*\}|.)', '', left))) >= 2 and not left.startswith(tex.ANGLE):
@@ -76,6 +77,10 @@ class Detail:
                 self.solutions = chain
             elif keyword == 'value':
                 self.value = chain
+            elif keyword == 'then':
+                self.claims.append(chain)
+            elif keyword == 'roots':
+                self.roots = chain
             elif len(chain) == 3 and chain[1] == 'in' and chain[2] in (sp.Integers, sp.Naturals):
                 (self.naturals if chain[2] == sp.Naturals else self.integers).add(chain[0])
             elif len(chain) == 3 and chain[1] == '=' and isinstance(chain[0], sp.Symbol):
@@ -118,6 +123,28 @@ class Values:
 
     def define(self, symbol, value):
         self.defs[symbol] = self.compose(value)
+
+    def take_equalities(self, premises):
+        """The premises with each equality taken as a definition: no random
+        point meets D = 0, so it is solved for one of its signs (c =
+        b^2/(4a)) and that sign defined by it. The others are returned."""
+        rest = []
+        for premise in premises:
+            if len(premise) != 3 or premise[1] != '=' or isinstance(premise[0], tuple):
+                rest.append(premise)
+                continue
+            difference = self.compose(premise[0] - premise[2])
+            if difference == 0:
+                continue  # the models already state it
+            for symbol in sorted(difference.free_symbols - set(self.defs) - {tex.PM, tex.DOTS}, key=str, reverse=True):
+                solved = sp.solve(difference, symbol)
+                if len(solved) == 1:
+                    self.define(symbol, solved[0])
+                    break
+            else:
+                raise Failure(f'the case {premise[0]} = {premise[2]} is solved for none of its signs: '
+                              f'state it as "sign = …"')
+        return rest
 
 
 def number(value):
@@ -282,6 +309,7 @@ def check_values(formula, detail_text, points=None):
     (the points given, or those sampled from the domain)."""
     detail = read_detail(detail_text)
     values = Values(detail)
+    inequalities = values.take_equalities(detail.premises)
     statements = tex.read(formula, detail.context)
     if detail.value is not None:
         # an expression whose value the text states in words
@@ -311,7 +339,7 @@ def check_values(formula, detail_text, points=None):
         checks.append((connective, [settle(s) if isinstance(s, sp.Basic) else s for s in chain]))
     if not checks:
         raise Failure('nothing to check: it only names a value; give a model or classify it as a definition')
-    premises = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in p] for p in detail.premises]
+    premises = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in p] for p in inequalities]
     variables = sorted(free_of([s for _, c in checks for s in c]) | free_of([s for p in premises for s in p])
                        | free_of([s for c in detail.conditions for s in c if not isinstance(s, tuple)]), key=str)
     variables = [v for v in variables if v not in values.defs]
@@ -389,13 +417,15 @@ def check_solves(formula, detail_text):
     if len(statements) != 1 or len(statements[0][1]) != 3 or statements[0][1][1] != '=':
         raise Failure('a root formula reads "x = …"')
     unknown = sp.Symbol(re.sub(r'_.*', '', str(statements[0][1][0])))
+    premises = [[values.compose(s) if isinstance(s, sp.Basic) else s for s in p]
+                for p in values.take_equalities(detail.premises)]
     root = values.compose(statements[0][1][2])
     equations = [[values.compose(s).xreplace({unknown: root}) if isinstance(s, sp.Basic) else s for s in e]
                  for e in detail.equations]
-    variables = sorted(free_of([s for e in equations for s in e])
+    variables = sorted(free_of([s for e in equations for s in e]) | free_of([s for p in premises for s in p])
                        | free_of([s for c in detail.conditions for s in c if not isinstance(s, tuple)]), key=str)
     variables = [v for v in variables if v not in values.defs]
-    for at in sampler(formula, variables, detail, values):
+    for at in sampler(formula, variables, detail, values, premises):
         for equation in equations:
             try:
                 ok = all(chain_holds(e, at) for e in signs(equation))
