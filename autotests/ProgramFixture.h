@@ -72,7 +72,9 @@ inline std::vector<TForm*> VisibleWindows()
 #define PROGRAM_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
-        TApplication application(argc, argv);                                                                          \
+        /* The test's own arguments are Qt Test's, not the program's. */                                               \
+        int programArguments = 1;                                                                                      \
+        TApplication application(programArguments, argv);                                                              \
         CreateProgramWindows();                                                                                        \
         if (Application->FormCount() != 9)                                                                             \
             return 1;                                                                                                  \

@@ -30,7 +30,9 @@ TBroken* Broken = nullptr;
 
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    // The situation named is the helper's, not the program's command line.
+    int programArguments = 1;
+    TApplication application(programArguments, argv);
     Application->Initialize();
     if (argc > 1 && std::strcmp(argv[1], "broken") == 0) {
         Application->CreateForm(Form1);

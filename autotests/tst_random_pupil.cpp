@@ -1188,7 +1188,9 @@ void RandomPupil::randomActionsKeepEveryInvariant()
 // are after the main window's first paint.
 int main(int argc, char* argv[])
 {
-    TApplication application(argc, argv);
+    // The test's own arguments are Qt Test's, not the program's.
+    int programArguments = 1;
+    TApplication application(programArguments, argv);
     CreateProgramWindows();
     if (Application->FormCount() != 9)
         return 1;

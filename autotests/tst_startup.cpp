@@ -1,5 +1,8 @@
 // Start-up that cannot go on says so in one line and exits non-zero; the
-// windows are drawn in the built-in face, whatever faces the machine has.
+// windows are drawn in the built-in face, whatever faces the machine has; the
+// command line is answered, done or refused without a display.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -47,6 +50,9 @@ class Startup : public QObject {
     void aBrokenEmbeddedPictureStopsStartUp();
     void aZoomLevelThatIsNoStepStopsStartUp();
     void theBuiltInFaceIsUsedWhateverTheMachineHas();
+    void theCommandLineNeedsNoDisplay_data();
+    void theCommandLineNeedsNoDisplay();
+    void aPaperIntoAMissingFolderIsRefused();
 };
 
 void Startup::withoutADisplayItSaysSoOnce()
@@ -111,6 +117,88 @@ void Startup::theBuiltInFaceIsUsedWhateverTheMachineHas()
         QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join('\n')));
         QCOMPARE(outcome.out, QStringLiteral("Liberation Sans|cyrillic"));
     }
+}
+
+namespace {
+
+// No display and no platform named: what needs no window must not ask for one.
+QProcessEnvironment Displayless()
+{
+    QProcessEnvironment environment = Quiet();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+} // namespace
+
+void Startup::theCommandLineNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // What standard output holds, or the one line standard error holds.
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--export-pdf <FILE>" << false;
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "matematika 0." << false;
+    QTest::newRow("unknown option") << QStringList{"--frob"} << 2 << "frob" << false;
+    QTest::newRow("a stray word") << QStringList{"Алгебра"} << 2 << "unexpected argument" << false;
+    QTest::newRow("export of nothing") << QStringList{"--export-pdf", "@"} << 2 << "either --lesson" << false;
+    QTest::newRow("lesson without a file") << QStringList{"--lesson", "Биноми"} << 2 << "either --lesson" << false;
+    QTest::newRow("lesson and test") << QStringList{"--export-pdf", "@", "--lesson", "Биноми", "--test", "algebra"} << 2
+                                     << "either --lesson" << false;
+    QTest::newRow("unknown lesson") << QStringList{"--export-pdf", "@", "--lesson", "Химия"} << 2
+                                    << "no lesson is named \"Химия\"; the lessons are: Формули за съкратено" << false;
+    QTest::newRow("unknown test") << QStringList{"--export-pdf", "@", "--test", "chemistry"} << 2
+                                  << "no test is named \"chemistry\"; the tests are: algebra, geometry" << false;
+    QTest::newRow("lesson") << QStringList{"--export-pdf", "@", "--lesson", "Квадратни уравнения"} << 0
+                            << "matematika: wrote" << true;
+    QTest::newRow("page") << QStringList{"--export-pdf", "@", "--lesson", "Стереометрия"} << 0 << "(Стереометрия)"
+                          << true;
+    QTest::newRow("test") << QStringList{"--export-pdf", "@", "--test", "geometry"} << 0 << "(Тест геометрия)" << true;
+}
+
+void Startup::theCommandLineNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+    arguments.replaceInStrings(QStringLiteral("@"), file);
+    const Outcome outcome = Run(QStringLiteral(MATEMATIKA_PROGRAM), arguments, Displayless());
+    QTEST(outcome.status, "status");
+    QFETCH(QString, said);
+    if (outcome.status == 0) {
+        QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join('\n')));
+        QVERIFY2(outcome.out.contains(said), qPrintable(outcome.out));
+    } else {
+        QCOMPARE(outcome.errors.size(), 1);
+        QVERIFY2(outcome.errors.front().startsWith("matematika: ") && outcome.errors.front().contains(said),
+                 qPrintable(outcome.errors.front()));
+    }
+    QFETCH(bool, written);
+    QFile pdf(file);
+    QCOMPARE(pdf.exists(), written);
+    if (written) {
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+    // Nothing but the paper is left in the folder: no half-written file.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             written ? QStringList{"paper.pdf"} : QStringList{});
+}
+
+void Startup::aPaperIntoAMissingFolderIsRefused()
+{
+    QTemporaryDir dir;
+    // Into a folder that is not there: status 1, one line naming the file.
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder/paper.pdf"));
+    const Outcome outcome =
+        Run(QStringLiteral(MATEMATIKA_PROGRAM), {"--export-pdf", missing, "--test", "algebra"}, Displayless());
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errors.size(), 1);
+    QVERIFY2(outcome.errors.front().startsWith("matematika: cannot write " + missing),
+             qPrintable(outcome.errors.front()));
 }
 
 QTEST_GUILESS_MAIN(Startup)

@@ -119,7 +119,9 @@ int main(int argc, char* argv[])
 {
     const bool atOnce = argc > 1 && std::strcmp(argv[1], "open-at-once") == 0;
     const bool open = atOnce || (argc > 1 && std::strcmp(argv[1], "open") == 0);
-    TApplication application(argc, argv);
+    // What to open is the probe's to read, not the program's command line.
+    int programArguments = 1;
+    TApplication application(programArguments, argv);
     Application->Initialize();
     CreateProgramForms();
     Opener opener;

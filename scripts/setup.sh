@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turb
   fonts-dejavu-core qt6-translations-l10n)
 case "${1:-run}" in
 test) packages+=(nodejs xvfb xauth xdotool x11-utils x11-xserver-utils wmctrl openbox imagemagick xclip valgrind clang-14 libclang-rt-14-dev
-  dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon python3-sympy python3-xlib) ;;
+  dpkg-dev lintian appstream desktop-file-utils at-spi2-core python3-pyatspi dbus-daemon python3-sympy python3-xlib poppler-utils) ;;
 bench) packages+=(xvfb python3 hyperfine valgrind openbox x11-utils) ;;
 windows) packages+=(g++-mingw-w64-x86-64-posix nasm dpkg-dev icoutils nsis zip unzip wine xvfb xauth xdotool x11-utils wmctrl xclip
   imagemagick openbox) ;;

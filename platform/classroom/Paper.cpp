@@ -71,7 +71,8 @@ bool DrawLesson(const TForm& window, int lesson, QPagedPaintDevice& device)
     const QFont face = lessons.Panes().front()->Editor()->font();
     const QString name = lessons.Names().value(lesson);
     const QString caption = Q(window.Caption());
-    PageSetter pages(device, kProgram + QStringLiteral(" · ") + caption + QStringLiteral(" · ") + name, face);
+    const QString where = name == caption ? caption : caption + QStringLiteral(" · ") + name;
+    PageSetter pages(device, kProgram + QStringLiteral(" · ") + where, face);
     if (!pages.Active())
         return false;
     if (name != caption)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -81,12 +82,18 @@ bool WantsNoDisplay(int argc, char** argv)
 {
     // The windows' own options are --zoom and the toolkit's, which start with
     // one dash; anything else is answered, done or refused without windows.
+    static const std::set<std::string_view> toolkitValued = {
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-style",         "-stylesheet", "-session",
+        "-display",     "-geometry",           "-title",         "-name"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
-        if (argument == "--zoom")
+        if (argument == "--zoom" || toolkitValued.count(argument))
             ++i;
-        else if (!argument.starts_with("--zoom=") &&
-                 (argument.starts_with("--") || argument == "-h" || argument == "-v" || argument == "-?"))
+        else if (argument.starts_with("--zoom="))
+            continue;
+        else if (!argument.starts_with("-") || argument.starts_with("--") || argument == "-h" || argument == "-v" ||
+                 argument == "-?")
             return true;
     }
     return false;

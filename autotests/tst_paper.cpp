@@ -1,0 +1,105 @@
+// Lessons and test papers on paper: every lesson and both tests are drawn on
+// A4 pages, the key from a page of its own; a PDF is written whole or not at
+// all. What the pages hold (text, fonts, vectors) is read back with the PDF
+// tools by scripts/check-paper.sh.
+#include "ProgramFixture.h"
+#include "platform/classroom/Export.h"
+#include "platform/classroom/LessonDocument.h"
+#include "platform/classroom/Paper.h"
+#include "tests/TestKeys.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+// The pages of a PDF Qt wrote: each is one page object.
+int PagesIn(const QByteArray& pdf) { return static_cast<int>(pdf.count("/Type /Page\n")); }
+
+QByteArray Pdf(const std::function<bool(QPagedPaintDevice&)>& draw, bool* drawn)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+    QString error;
+    *drawn = WritePdf(file, QStringLiteral("Заглавие"), QStringLiteral("Предмет"), draw, &error);
+    QFile pdf(file);
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
+} // namespace
+
+class Paper : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyLessonGoesOnPaper();
+    void aTestPaperHasItsKeyOnPagesOfItsOwn();
+    void aPaperThatFailsLeavesTheOldFileAsItWas();
+};
+
+void Paper::everyLessonGoesOnPaper()
+{
+    int lessons = 0;
+    for (TForm* window : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
+                          static_cast<TForm*>(Form5), static_cast<TForm*>(Form6)}) {
+        const Lessons found(*window);
+        QVERIFY(found.Any());
+        for (int lesson = 0; lesson < found.Count(); ++lesson, ++lessons) {
+            const QString name = found.Names().value(lesson);
+            const FoundLesson byName = FindLesson(name);
+            QVERIFY2(byName.window == window && byName.lesson == lesson, qPrintable(name));
+            bool drawn = false;
+            const QByteArray pdf =
+                Pdf([&](QPagedPaintDevice& device) { return DrawLesson(*window, lesson, device); }, &drawn);
+            QVERIFY2(drawn, qPrintable(name));
+            QVERIFY2(pdf.startsWith("%PDF-") && PagesIn(pdf) >= 1, qPrintable(name));
+        }
+    }
+    QCOMPARE(lessons, 22);
+    QVERIFY(!FindLesson(QStringLiteral("Химия")).window);
+}
+
+void Paper::aTestPaperHasItsKeyOnPagesOfItsOwn()
+{
+    for (const auto& [questions, key] :
+         {std::pair{AlgebraQuestions(), kAlgebraKey}, {GeometryQuestions(), kGeometryKey}}) {
+        // The questions, then the key from a page of its own: two pages at least.
+        bool drawn = false;
+        const TestSheet sheet{QStringLiteral("Тест"), questions, key};
+        const QByteArray paper = Pdf([&](QPagedPaintDevice& device) { return DrawTestPaper(sheet, device); }, &drawn);
+        QVERIFY(drawn);
+        QVERIFY(PagesIn(paper) >= 2);
+        const TestSheet broken{QStringLiteral("Тест"), questions, {}};
+        Pdf([&](QPagedPaintDevice& device) { return DrawTestPaper(broken, device); }, &drawn);
+        QVERIFY2(!drawn, "a test whose key does not fit its questions is not put on paper");
+    }
+}
+
+void Paper::aPaperThatFailsLeavesTheOldFileAsItWas()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an earlier paper");
+    old.close();
+    QString error;
+    QVERIFY(!WritePdf(
+        file, QStringLiteral("Т"), QStringLiteral("П"), [](QPagedPaintDevice&) { return false; }, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an earlier paper"));
+    old.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"paper.pdf"});
+
+    // Drawn whole, it takes the old one's place.
+    QVERIFY(WritePdf(
+        file, QStringLiteral("Т"), QStringLiteral("П"),
+        [](QPagedPaintDevice& device) { return DrawLesson(*Form4, 0, device); }, &error));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.read(5) == "%PDF-");
+}
+
+PROGRAM_TEST_MAIN(Paper)
+#include "tst_paper.moc"
