@@ -6,11 +6,15 @@
 #include "platform/classroom/Export.h"
 #include "platform/classroom/LessonDocument.h"
 #include "platform/classroom/Paper.h"
+#include "platform/desktop/WindowActions.h"
 #include "tests/TestKeys.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +40,8 @@ class Paper : public QObject {
     void everyLessonGoesOnPaper();
     void aTestPaperHasItsKeyOnPagesOfItsOwn();
     void aPaperThatFailsLeavesTheOldFileAsItWas();
+    void eachWindowOffersItsOwnPaper();
+    void controlPAsksWhereThePaperGoes();
 };
 
 void Paper::everyLessonGoesOnPaper()
@@ -99,6 +105,52 @@ void Paper::aPaperThatFailsLeavesTheOldFileAsItWas()
         [](QPagedPaintDevice& device) { return DrawLesson(*Form4, 0, device); }, &error));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.read(5) == "%PDF-");
+}
+
+void Paper::eachWindowOffersItsOwnPaper()
+{
+    // The lesson shown, the test with its key; nothing where there is neither.
+    ShowOnly(Form2);
+    Form2->RadioGroup1->Choose(4);
+    struct Case {
+        TForm* window;
+        const char* title; // none for no paper
+    };
+    for (const Case& expected : {Case{Form1, nullptr}, Case{Form2, "Квадратни уравнения"}, Case{Form4, "Тригонометрия"},
+                                 Case{Form7, "Тест алгебра"}, Case{Form8, "Тест геометрия"}, Case{Form9, nullptr}}) {
+        const std::optional<PaperJob> paper = PaperOf(*expected.window);
+        const QString name = QString::fromStdString(expected.window->Name());
+        QCOMPARE(paper.has_value(), expected.title != nullptr);
+        if (paper)
+            QCOMPARE(paper->title, QString::fromUtf8(expected.title));
+
+        // Its right-click menu offers the paper with its key where there is one.
+        expected.window->Show();
+        QMenu menu;
+        AddWindowActions(&menu, expected.window->Window());
+        const QList<QAction*> actions = menu.actions();
+        const auto item = std::find_if(actions.begin(), actions.end(),
+                                       [](QAction* action) { return action->text() == "Печат или PDF…"; });
+        QVERIFY2((item != actions.end()) == (expected.title != nullptr), qPrintable(name));
+        if (item != actions.end())
+            QCOMPARE((*item)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    }
+}
+
+void Paper::controlPAsksWhereThePaperGoes()
+{
+    ShowOnly(Form7);
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* choice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = choice->text();
+            choice->reject();
+        }
+    });
+    QTest::keyClick(Form7->RadioGroup1->Widget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(asked, QStringLiteral("Къде да отиде „Тест алгебра“?"));
+    // It chose nothing on the way.
+    QCOMPARE(Form7->RadioGroup1->ItemIndex(), -1);
 }
 
 PROGRAM_TEST_MAIN(Paper)

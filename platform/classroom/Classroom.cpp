@@ -1,6 +1,7 @@
 #include "Classroom.h"
 
 #include "Export.h"
+#include "PaperChoice.h"
 #include "Projection.h"
 #include "Review.h"
 #include "platform/forms/Application.h"
@@ -10,6 +11,7 @@ void InstallClassroom()
 {
     TForm::fullScreenView = [](TForm& form) { return Project(form) != nullptr; };
     TApplication::commandLineTask = ExportFromCommandLine;
+    InstallPaperChoice();
 }
 
 void ShowReview(const std::vector<TRadioGroup*>& questions, const std::vector<int>& key)

@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/PlainText.h"
 #include "platform/forms/ProgramOptions.h"
+#include "platform/forms/TRadioGroup.h"
 
 #include <algorithm>
 #include <iostream>
@@ -29,6 +30,31 @@ FoundLesson FindLesson(const QString& name)
     return {};
 }
 
+PaperJob LessonPaper(TForm& window, int lesson)
+{
+    return {Lessons(window).Names().value(lesson), QStringLiteral("Урок по математика: %1").arg(Q(window.Caption())),
+            [&window, lesson](QPagedPaintDevice& device) { return DrawLesson(window, lesson, device); }};
+}
+
+PaperJob TestPaper(const OfferedTest& test)
+{
+    return {Q(test.title), QStringLiteral("Тест по математика с ключ и решения"), [test](QPagedPaintDevice& device) {
+                return DrawTestPaper({Q(test.title), test.questions(), test.key}, device);
+            }};
+}
+
+std::optional<PaperJob> PaperOf(TForm& window)
+{
+    if (const Lessons lessons(window); lessons.Any())
+        return LessonPaper(window, lessons.Shown());
+    for (const OfferedTest& test : OfferedTests()) {
+        const std::vector<TRadioGroup*> questions = test.questions();
+        if (!questions.empty() && questions.front()->Form() == &window)
+            return TestPaper(test);
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // Every lesson's name, for the message that names a lesson that is not there.
@@ -51,17 +77,13 @@ int Refuse(const QString& why)
 
 int ExportFromCommandLine(const ProgramOptions& options)
 {
-    QString title;
-    QString subject;
-    std::function<bool(QPagedPaintDevice&)> draw;
+    PaperJob paper;
     if (!options.lesson.isEmpty()) {
         const FoundLesson found = FindLesson(options.lesson);
         if (!found.window)
             return Refuse(QStringLiteral("no lesson is named \"%1\"; the lessons are: %2")
                               .arg(options.lesson, EveryLesson().join(QStringLiteral(", "))));
-        title = Lessons(*found.window).Names().value(found.lesson);
-        subject = QStringLiteral("Урок по математика: %1").arg(Q(found.window->Caption()));
-        draw = [found](QPagedPaintDevice& device) { return DrawLesson(*found.window, found.lesson, device); };
+        paper = LessonPaper(*found.window, found.lesson);
     } else {
         const std::vector<OfferedTest>& tests = OfferedTests();
         const auto test = std::find_if(tests.begin(), tests.end(), [&options](const OfferedTest& offered) {
@@ -74,19 +96,15 @@ int ExportFromCommandLine(const ProgramOptions& options)
             return Refuse(QStringLiteral("no test is named \"%1\"; the tests are: %2")
                               .arg(options.test, names.join(QStringLiteral(", "))));
         }
-        title = Q(test->title);
-        subject = QStringLiteral("Тест по математика с ключ и решения");
-        draw = [test](QPagedPaintDevice& device) {
-            return DrawTestPaper({Q(test->title), test->questions(), test->key}, device);
-        };
+        paper = TestPaper(*test);
     }
     QString error;
-    if (!WritePdf(options.exportPdf, title, subject, draw, &error)) {
+    if (!WritePdf(options.exportPdf, paper.title, paper.subject, paper.draw, &error)) {
         std::cerr << "matematika: cannot write " << options.exportPdf.toStdString() << ": " << error.toStdString()
                   << std::endl;
         return 1;
     }
-    std::cout << "matematika: wrote " << options.exportPdf.toStdString() << " (" << title.toStdString() << ")"
+    std::cout << "matematika: wrote " << options.exportPdf.toStdString() << " (" << paper.title.toStdString() << ")"
               << std::endl;
     return 0;
 }

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 struct ProgramOptions;
 class TForm;
 class TRadioGroup;
@@ -26,6 +28,19 @@ struct FoundLesson {
     int lesson = -1;
 };
 FoundLesson FindLesson(const QString& name);
+
+// A paper ready to draw: its title and subject, as a PDF's metadata names
+// them, and how it is drawn.
+struct PaperJob {
+    QString title;
+    QString subject;
+    std::function<bool(QPagedPaintDevice&)> draw;
+};
+PaperJob LessonPaper(TForm& window, int lesson);
+PaperJob TestPaper(const OfferedTest& test);
+// The paper of a window: its lesson shown, or its test with the key; none
+// for a window without either.
+std::optional<PaperJob> PaperOf(TForm& window);
 
 // Writes the PDF the command line asks for (--export-pdf with --lesson or
 // --test) and says so in one line; returns the exit status: 2 for a lesson or

@@ -1,6 +1,8 @@
 #include "Projection.h"
 
+#include "Export.h"
 #include "LessonPages.h"
+#include "PaperChoice.h"
 #include "ProjectorWindow.h"
 #include "QuestionPages.h"
 #include "platform/forms/Application.h"
@@ -48,6 +50,10 @@ ProjectorWindow* Project(TForm& form)
         if (Application && Application->MainForm())
             Application->MainForm()->BringToFront();
     };
+    // What the view shows goes on paper from it too.
+    if (PaperOf(form))
+        view->AddChoice(QStringLiteral("Печат или PDF…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                        [&form, view] { OfferPaper(form, view); });
     // The holder goes with the view, when the view closes first.
     auto* holder = new ProjectorHolder(view, form);
     QObject::connect(view, &QObject::destroyed, holder, &QObject::deleteLater);

@@ -216,6 +216,13 @@ bool ProjectorWindow::Handles(QObject* watched) const
     return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
 }
 
+void ProjectorWindow::AddChoice(const QString& text, const QKeySequence& key, std::function<void()> act)
+{
+    choices_->addSeparator();
+    choices_->addAction(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText), this, act);
+    choiceKeys_.emplace_back(key, std::move(act));
+}
+
 bool ProjectorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -254,6 +261,10 @@ bool ProjectorWindow::eventFilter(QObject* watched, QEvent* event)
     };
     if (modifiers == Qt::NoModifier && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_F11))
         return take([this] { Leave(); });
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
+    for (const auto& [choiceKey, act] : choiceKeys_)
+        if (choiceKey == pressed)
+            return take(act);
     if (modifiers == Qt::AltModifier) {
         switch (key->key()) {
         case Qt::Key_Right:

@@ -2,10 +2,13 @@
 
 #include "ProjectorContent.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -59,6 +62,9 @@ class ProjectorWindow : public QWidget {
 
     QWidget* Bar() const;
 
+    // A further choice of the right click's menu, with its key.
+    void AddChoice(const QString& text, const QKeySequence& key, std::function<void()> act);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -76,6 +82,8 @@ class ProjectorWindow : public QWidget {
     QMenu* parts_;
     QMenu* choices_;
     QTimer* barHides_;
+    // The further choices' keys and what they do.
+    std::vector<std::pair<QKeySequence, std::function<void()>>> choiceKeys_;
     int percent_ = 100;
     bool leaving_ = false;
 };

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QWheelEvent>
 
+#include <vector>
+
 namespace {
 
 enum class Command { None, ZoomIn, ZoomOut, NormalSize, FullScreen, LeaveFullScreen };
@@ -60,6 +62,22 @@ void Perform(Command command, FormWindow* window)
     }
 }
 
+std::vector<WindowFeature>& Features()
+{
+    static std::vector<WindowFeature> features;
+    return features;
+}
+
+// The feature this key asks for in this window, if any.
+const WindowFeature* FeatureOf(const QKeyEvent& key, QWidget* window)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const WindowFeature& feature : Features())
+        if (feature.key == pressed && feature.offered(window))
+            return &feature;
+    return nullptr;
+}
+
 // The program's window a widget stands in; null for pop-up menus, dialogs and
 // anything else that is not one of our windows.
 FormWindow* ProgramWindowOf(QObject* object)
@@ -97,9 +115,14 @@ class WindowKeys : public QObject {
                 Perform(Command::ZoomOut, window);
             return true;
         }
-        const Command command = CommandOf(*static_cast<QKeyEvent*>(event), *window);
-        if (command == Command::None)
-            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Command command = CommandOf(*key, *window);
+        if (command == Command::None) {
+            const WindowFeature* feature = FeatureOf(*key, window);
+            if (feature && type == QEvent::KeyPress)
+                feature->act(window);
+            return feature != nullptr;
+        }
         if (type == QEvent::KeyPress)
             Perform(command, window);
         return true;
@@ -147,6 +170,20 @@ void AddWindowActions(QMenu* menu, QWidget* widget)
         AddItem(menu, QStringLiteral("Цял екран"), QKeySequence(Qt::Key_F11), Command::FullScreen, window);
     fullScreen->setCheckable(true);
     fullScreen->setChecked(window->isFullScreen());
+    for (const WindowFeature& feature : Features()) {
+        if (!feature.offered(window))
+            continue;
+        QAction* action = menu->addAction(feature.text, window, [act = feature.act, window] { act(window); });
+        action->setShortcut(feature.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}
+
+void AddWindowFeature(WindowFeature feature)
+{
+    std::vector<WindowFeature>& features = Features();
+    std::erase_if(features, [&feature](const WindowFeature& known) { return known.text == feature.text; });
+    features.push_back(std::move(feature));
 }
 
 void ShowWithWindowActions(QMenu* menu, QWidget* control, const QPoint& at)

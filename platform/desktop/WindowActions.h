@@ -2,6 +2,11 @@
 // desktop/: the program's place on the desktop: zoom, fitting, full screen, one
 // program per user, start-up failures, toolkit options. May include embedded/ only.
 
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
 class QMenu;
 class QPoint;
 class QWidget;
@@ -22,3 +27,15 @@ void AddWindowActions(QMenu* menu, QWidget* window);
 // Shows a control's own right-click menu at a global point with the four
 // items added; it is deleted when it closes.
 void ShowWithWindowActions(QMenu* menu, QWidget* control, const QPoint& at);
+
+// An item a feature built on the windows adds to the right-click menu of the
+// windows that have it, with its key, which the window keys take too.
+struct WindowFeature {
+    QString text;
+    QKeySequence key;
+    // Whether this window has it.
+    std::function<bool(QWidget* window)> offered;
+    std::function<void(QWidget* window)> act;
+};
+// Adds the feature, or puts it in the place of one of the same text.
+void AddWindowFeature(WindowFeature feature);
