@@ -32,6 +32,6 @@ if ! /usr/bin/python3 -c 'import sympy' 2>/dev/null; then
 fi
 if [ "$#" -eq 0 ]; then
   # the checker's own tests first: what it reads, and a false formula of each kind rejected
-  (cd scripts/checker && /usr/bin/python3 -B -m unittest -q test_checker test_pictures test_rules test_guards)
+  (cd scripts/checker && /usr/bin/python3 -B -m unittest -q test_checker test_pictures test_rules test_guards test_premises)
 fi
 exec /usr/bin/python3 -B scripts/checker/check_formulas.py "$@"

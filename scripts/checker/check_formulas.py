@@ -26,6 +26,7 @@ import claims
 import faults
 import earned
 import picture_rows
+import premises as stated_premises
 import properties
 import questions
 import solutions
@@ -345,6 +346,24 @@ def run(root, record=None, only=None):
     defined = definitions(content.rows)
     bound = earned.bound_signs(content.rows)
     page, place = pages(content, units(pairs))
+    texts = {file: (content.content / file).read_text(encoding='utf-8') for file in {r.file for r in content.rows}}
+    page_formulas, conventions = defaultdict(list), defaultdict(list)
+    for formula in content.formulas:
+        page_formulas[formula.file].append((formula.line, formula.tex))
+    for row in content.rows:
+        if row.kind == 'premise':
+            conventions[row.file].append(row.formula)
+
+    def premise_on_page(row, text, instead=None):
+        """Fails a row whose check takes a premise its page does not state;
+        instead: the formula of the page that text stands in for."""
+        formulas = [(line, text if (line, formula) == (row.line, instead) else formula)
+                    for line, formula in page_formulas[row.file]]
+        missing = stated_premises.unstated(row, texts[row.file], formulas, conventions[row.file])
+        if missing:
+            raise Failure(f'its check takes {", ".join(f"${m}$" for m in missing)}, which the text does not '
+                          f'state: write it next to the formula (", \\quad {missing[0]}") or as the page\'s '
+                          f'convention, or check the formula without it')
     dependents = defaultdict(list)
     asked = {(row.file, row.formula) for row in content.rows if row.kind == 'question'}
     answers = {(row.file, row.line) for row in content.rows if row.kind == 'answer'}
@@ -373,6 +392,7 @@ def run(root, record=None, only=None):
                 raise Failure('no answer row for this line in this table')
             if row.kind == 'unchecked' and f'${cell(row.formula)}$' not in listed:
                 raise Failure(f'unchecked but not in {LIST} (scripts/check-formulas.sh --write-list)')
+            premise_on_page(row, text)
             detail = bound_detail(row, defined) if row.kind in CHECKERS else row.detail
             check_one(row.kind, text, detail)
         except (Failure, tex.TexError) as error:
@@ -388,6 +408,7 @@ def run(root, record=None, only=None):
             faulty_all = faults.plant(text) + properties.extra_faults(row.kind, text)
             for what, faulty in faulty_all:
                 try:
+                    premise_on_page(row, faulty, instead=text)  # a condition of the page's changed as well
                     check_one(row.kind, faulty, detail)
                 except Exception:  # rejected, for whatever reason the check gives
                     caught += 1

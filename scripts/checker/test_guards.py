@@ -48,6 +48,9 @@ def quadratic(case=CASE_ROW, root=ROOT_ROW, words='един корен'):
     return {TEXT: QUADRATIC_TEXT.format(**fields), TABLE: QUADRATIC_ROWS.format(**fields)}
 
 
+ALTERNATING = r'\sum_{k=0}^{n} (-1)^k \binom{n}{k} = 0'  # false at n = 0
+
+
 # the guard, the files that break its rule, the words it fails with, what switches it alone off
 GUARDS = [
     ('too weak: a check that rejects none of its planted faults',
@@ -65,6 +68,9 @@ GUARDS = [
     ('unbound definition: a model takes the text\'s definition, not its own',
      heron('p = a + b + c,', HERON_MODEL + r'; p = \frac{1}{2}(a + b + c)'), 'defines p again',
      ('check_formulas.bound_detail', lambda row, defined, replaced=None: row.detail)),
+    ('premise on the page: what a check takes, the text states',
+     {TEXT: f'${ALTERNATING}$\n', TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 1\n'},
+     'which the text does not state', ('check_formulas.stated_premises.unstated', lambda *row: [])),
     ('kind earned: a definition defines a sign the page has not used',
      quadratic(case=('D = 0', 'definition', 'a case the sentence names')), 'D is used before it',
      ('check_formulas.unearned', lambda *row: None)),
@@ -86,6 +92,15 @@ AUTHOR_FAULTS = [
      'does not solve the equation'),
     ('a case claiming the roots of another', quadratic(case=('D > 0', 'case', CASE_ROW[2])),
      'different real roots, not 1'),
+    ('a premise moved into the row only',
+     {TEXT: f'${ALTERNATING}$\n', TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 1\n'},
+     'its check takes $n \\ge 1$, which the text does not state'),
+    ('a premise hidden in a natural number',
+     {TEXT: f'${ALTERNATING}$\n', TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{N}}\n'},
+     'its check takes $n \\ge 1$'),
+    ('a premise dropped from the row', {TEXT: f'${ALTERNATING}$\n',
+                                        TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 0\n'},
+     'false at n = 0'),
     ('a sign defined with its own value', {TEXT: '$p = p + 1$\n', TABLE: HEAD + '1\tp = p + 1\tdefinition\tp\n'},
      'p stands on both sides'),
 ]
@@ -114,6 +129,8 @@ class Guards(unittest.TestCase):
                      {TEXT: SUM, TABLE: HEAD + SUM_ROW},
                      heron(r'p = \frac{1}{2}(a + b + c),', HERON_MODEL), quadratic(),
                      quadratic(case=('D > 0', 'case', CASE_ROW[2].replace('roots: 1', 'roots: 2')), words='два корена'),
+                     {TEXT: f'${ALTERNATING}, \\quad n \\ge 1$\n',
+                      TABLE: HEAD + f'1\t{ALTERNATING}, \\quad n \\ge 1\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 1\n'},
                      {TEXT: SUM + 'При $x = 2$ получаваме $(2 + 1)^2 = 4 + 4 + 1$.\n',
                       TABLE: HEAD + SUM_ROW + '2\tx = 2\tgiven\tthe value of the example\n'
                                               '2\t(2 + 1)^2 = 4 + 4 + 1\texample\t\n'}):
