@@ -1,11 +1,12 @@
 // Lessons and test papers on paper: every lesson and both tests are drawn on
-// A4 pages, the key from a page of its own; a PDF is written whole or not at
-// all. What the pages hold (text, fonts, vectors) is read back with the PDF
+// A4 pages, the key from a page of its own, a graded test as its review; a
+// PDF is written whole or not at all. What the pages hold (text, fonts, vectors) is read back with the PDF
 // tools by scripts/check-paper.sh.
 #include "ProgramFixture.h"
 #include "platform/classroom/Export.h"
 #include "platform/classroom/LessonDocument.h"
 #include "platform/classroom/Paper.h"
+#include "platform/classroom/Review.h"
 #include "platform/desktop/WindowActions.h"
 #include "tests/TestKeys.h"
 
@@ -42,6 +43,7 @@ class Paper : public QObject {
     void aPaperThatFailsLeavesTheOldFileAsItWas();
     void eachWindowOffersItsOwnPaper();
     void controlPAsksWhereThePaperGoes();
+    void aGradedTestGoesOnPaperAsItsReview();
 };
 
 void Paper::everyLessonGoesOnPaper()
@@ -151,6 +153,31 @@ void Paper::controlPAsksWhereThePaperGoes()
     QCOMPARE(asked, QStringLiteral("Къде да отиде „Тест алгебра“?"));
     // It chose nothing on the way.
     QCOMPARE(Form7->RadioGroup1->ItemIndex(), -1);
+}
+
+void Paper::aGradedTestGoesOnPaperAsItsReview()
+{
+    const std::vector<TRadioGroup*> questions = GeometryQuestions();
+    const TestSheet sheet{QStringLiteral("Тест геометрия"), questions, kGeometryKey};
+    bool drawn = true;
+    // Unanswered, ungraded: no review to put on paper, the blank paper instead.
+    Pdf([&](QPagedPaintDevice& device) { return DrawReview(sheet, device); }, &drawn);
+    QVERIFY(!drawn);
+    QCOMPARE(PaperOf(*Form8)->title, QStringLiteral("Тест геометрия"));
+
+    // Answered (the first wrongly) and graded: the review, as the window shows it.
+    for (size_t i = 0; i < questions.size(); ++i)
+        questions[i]->Choose(i == 0 ? (kGeometryKey[0] + 1) % 4 : kGeometryKey[i]);
+    Form9->Button2Click(Form9->Button2);
+    QVERIFY(Reviewed(*questions.front()));
+    QCOMPARE(PaperOf(*Form8)->title, QStringLiteral("Тест геометрия: преглед"));
+    const QByteArray pdf = Pdf([&](QPagedPaintDevice& device) { return DrawReview(sheet, device); }, &drawn);
+    QVERIFY(drawn);
+    QVERIFY(PagesIn(pdf) >= 1);
+
+    // A changed answer ends the review, and with it the review's paper.
+    questions.back()->Choose((kGeometryKey.back() + 1) % 4);
+    QCOMPARE(PaperOf(*Form8)->title, QStringLiteral("Тест геометрия"));
 }
 
 PROGRAM_TEST_MAIN(Paper)

@@ -377,7 +377,8 @@ void ProjectorTest::aRightClickOffersTheBarsChoices()
         texts << action->text();
     QCOMPARE(texts, QStringList({QStringLiteral("Назад\tAlt+←"), QStringLiteral("Напред\tAlt+→"),
                                  QStringLiteral("Теми"), QString(), QStringLiteral("Към началния прозорец\tAlt+Home"),
-                                 QStringLiteral("Изход от цял екран\tEsc")}));
+                                 QStringLiteral("Изход от цял екран\tEsc"), QString(),
+                                 QStringLiteral("Печат или PDF…\tCtrl+P")}));
     QVERIFY(QFontInfo(menu->font()).pixelSize() >= 16);
     const int part = view->Content()->Part();
     choose(menu, QStringLiteral("Напред"));

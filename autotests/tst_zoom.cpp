@@ -664,7 +664,9 @@ void ZoomTest::rightClickMenusOfferZoomAndFullScreen_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QStringList>("items");
     const QStringList ours = {"Увеличи\tCtrl++", "Намали\tCtrl+-", "Нормален размер\tCtrl+0", "Цял екран\tF11"};
-    QTest::newRow("lesson pane") << static_cast<TForm*>(Form4) << "pane" << ours;
+    // A lesson also goes on paper from its menu.
+    QTest::newRow("lesson pane") << static_cast<TForm*>(Form4) << "pane"
+                                 << ours + QStringList{"Печат или PDF…\tCtrl+P"};
     QTest::newRow("field") << static_cast<TForm*>(Form9) << "field" << ours;
     QTest::newRow("background") << static_cast<TForm*>(Form9) << "background" << ours;
     QTest::newRow("main window's background") << static_cast<TForm*>(Form1) << "background" << ours;

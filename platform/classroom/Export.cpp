@@ -2,6 +2,7 @@
 
 #include "LessonDocument.h"
 #include "Paper.h"
+#include "Review.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/PlainText.h"
 #include "platform/forms/ProgramOptions.h"
@@ -43,6 +44,14 @@ PaperJob TestPaper(const OfferedTest& test)
             }};
 }
 
+PaperJob ReviewPaper(const OfferedTest& test)
+{
+    return {Q(test.title) + QStringLiteral(": преглед"), QStringLiteral("Отговорите, оценката и решенията на ученик"),
+            [test](QPagedPaintDevice& device) {
+                return DrawReview({Q(test.title), test.questions(), test.key}, device);
+            }};
+}
+
 std::optional<PaperJob> PaperOf(TForm& window)
 {
     if (const Lessons lessons(window); lessons.Any())
@@ -50,7 +59,7 @@ std::optional<PaperJob> PaperOf(TForm& window)
     for (const OfferedTest& test : OfferedTests()) {
         const std::vector<TRadioGroup*> questions = test.questions();
         if (!questions.empty() && questions.front()->Form() == &window)
-            return TestPaper(test);
+            return Reviewed(*questions.front()) ? ReviewPaper(test) : TestPaper(test);
     }
     return std::nullopt;
 }

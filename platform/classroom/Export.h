@@ -38,8 +38,10 @@ struct PaperJob {
 };
 PaperJob LessonPaper(TForm& window, int lesson);
 PaperJob TestPaper(const OfferedTest& test);
-// The paper of a window: its lesson shown, or its test with the key; none
-// for a window without either.
+PaperJob ReviewPaper(const OfferedTest& test);
+// The paper of a window: its lesson shown, its test with the key, or, once
+// the test shows its review, the pupil's review; none for a window without
+// either.
 std::optional<PaperJob> PaperOf(TForm& window);
 
 // Writes the PDF the command line asks for (--export-pdf with --lesson or

@@ -3,6 +3,8 @@
 #include "LessonDocument.h"
 #include "PageSetter.h"
 #include "ProjectedPicture.h"
+#include "Review.h"
+#include "ReviewBand.h"
 #include "platform/forms/PlainText.h"
 #include "platform/forms/TForm.h"
 #include "platform/forms/TImage.h"
@@ -11,6 +13,7 @@
 #include "platform/typeset/FormulaDocument.h"
 #include "platform/typeset/PaneText.h"
 
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QSaveFile>
@@ -59,6 +62,28 @@ const TImage* PictureOf(const TRadioGroup& question)
         if (auto* image = dynamic_cast<const TImage*>(component); image && image->Question() == question.Name())
             return image;
     return nullptr;
+}
+
+QTextCharFormat Colored(const QColor& color, bool bold)
+{
+    QTextCharFormat format;
+    format.setForeground(color);
+    if (bold)
+        format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// The worked solution and its lesson, after the cursor, each on lines of its own.
+void AddSolution(QTextCursor& cursor, const TRadioGroup& question, const QFont& font)
+{
+    if (!question.HasSolution())
+        return;
+    QTextDocument* solution = NewDocument(font, cursor.document());
+    FillWithObjects(solution, SplitPaneText(question.Solution()).pieces, question.SolutionObjects());
+    cursor.insertBlock();
+    cursor.insertFragment(QTextDocumentFragment(solution));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Урок: ") + Q(question.Lesson()), QTextCharFormat());
 }
 
 } // namespace
@@ -136,14 +161,65 @@ bool DrawTestPaper(const TestSheet& test, QPagedPaintDevice& device)
                                    ? QStringLiteral("%1) %2").arg(Letter(right), OptionWords(items[size_t(right)]))
                                    : QString();
         cursor.insertText(QStringLiteral("%1. %2").arg(i + 1).arg(answer), Bold());
-        if (question.HasSolution()) {
-            QTextDocument* solution = NewDocument(pages.Body(), document);
-            FillWithObjects(solution, SplitPaneText(question.Solution()).pieces, question.SolutionObjects());
+        AddSolution(cursor, question, pages.Body());
+        pages.Add(*document, true);
+        pages.Space(0.75);
+        delete document;
+    }
+    return pages.Finish();
+}
+
+bool DrawReview(const TestSheet& test, QPagedPaintDevice& device)
+{
+    if (test.questions.empty() || test.questions.size() != test.key.size())
+        return false;
+    int right = 0;
+    for (size_t i = 0; i < test.questions.size(); ++i) {
+        if (!Reviewed(*test.questions[i]))
+            return false;
+        right += test.questions[i]->ItemIndex() == test.key[i];
+    }
+    const QFont face = test.questions.front()->Widget()->font();
+    PageSetter pages(device, kProgram + QStringLiteral(" · ") + test.name + QStringLiteral(" · преглед"), face);
+    if (!pages.Active())
+        return false;
+    pages.Add(test.name + QStringLiteral(": преглед"), pages.Font(18, true));
+    pages.Space(0.5);
+    pages.Add(QStringLiteral("Верни отговори: %1 от %2").arg(right).arg(test.questions.size()), pages.Font(12, true));
+    pages.Space(1);
+    for (size_t i = 0; i < test.questions.size(); ++i) {
+        const TRadioGroup& question = *test.questions[i];
+        const int chosen = question.ItemIndex();
+        QTextDocument* document = NewDocument(pages.Body(), nullptr);
+        QTextCursor cursor(document);
+        cursor.insertText(QStringLiteral("%1. ").arg(i + 1), Bold());
+        cursor.insertText(Q(question.Caption()).simplified(), QTextCharFormat());
+        if (const TImage* picture = PictureOf(question)) {
             cursor.insertBlock();
-            cursor.insertFragment(QTextDocumentFragment(solution));
-            cursor.insertBlock();
-            cursor.insertText(QStringLiteral("Урок: ") + Q(question.Lesson()), QTextCharFormat());
+            InsertObject(cursor, std::make_shared<ProjectedPicture>(*picture));
         }
+        const std::vector<std::string> items = question.Items();
+        for (size_t option = 0; option < items.size(); ++option) {
+            const int index = static_cast<int>(option);
+            cursor.insertBlock();
+            QString mark;
+            QTextCharFormat format;
+            if (index == test.key[i]) {
+                mark =
+                    index == chosen ? QStringLiteral(" (вашият отговор, верен)") : QStringLiteral(" (верният отговор)");
+                format = Colored(kRightAnswerColor, true);
+            } else if (index == chosen) {
+                mark = QStringLiteral(" (вашият отговор, грешен)");
+                format = Colored(kWrongAnswerColor, true);
+            }
+            cursor.insertText(QStringLiteral("    %1) %2%3").arg(Letter(index), OptionWords(items[option]), mark),
+                              format);
+        }
+        const ReviewBand* band = BandOf(question);
+        cursor.insertBlock();
+        cursor.insertText(band->Verdict()->text(),
+                          Colored(band->Right() ? kRightAnswerColor : kWrongAnswerColor, true));
+        AddSolution(cursor, question, pages.Body());
         pages.Add(*document, true);
         pages.Space(0.75);
         delete document;

@@ -26,6 +26,11 @@ bool DrawLesson(const TForm& window, int lesson, QPagedPaintDevice& device);
 // pupil's name, then, from a page of its own, the key with the worked
 // solutions.
 bool DrawTestPaper(const TestSheet& test, QPagedPaintDevice& device);
+// A graded test as its review shows it: how many answers are right, then each
+// question with the pupil's option and the right one marked in words, the
+// verdict, the worked solution and its lesson. False where the test does not
+// show its review.
+bool DrawReview(const TestSheet& test, QPagedPaintDevice& device);
 
 // Writes a PDF drawn by `draw` to `file`, whole or not at all: a file that
 // stood there is kept until the new one is complete. Its title and subject
