@@ -13,9 +13,11 @@ check to reject them.
 """
 import argparse
 import re
+import subprocess
 import sys
 import time
 from collections import Counter, defaultdict
+from dataclasses import replace
 from pathlib import Path
 
 import sympy as sp
@@ -23,6 +25,7 @@ import sympy as sp
 import cases
 import classes
 import claims
+import drafts
 import faults
 import earned
 import picture_rows
@@ -122,6 +125,31 @@ class Content:
                 unclassified.append(formula)
         stale = [row for rows in by_key.values() for row in rows]
         return pairs, unclassified, stale
+
+
+def moved_to(row, line):
+    moved = replace(row, line=line)
+    moved.file = row.file
+    return moved
+
+
+def follow_moves(unclassified, stale):
+    """The rows whose formula now stands on another line of its text,
+    paired with it: a formula's rows go to its places there, in order, when
+    they are as many. Returns (formula, row, line it stood on), and the
+    formulas and rows left unpaired."""
+    places, rows = defaultdict(list), defaultdict(list)
+    for formula in unclassified:
+        places[(formula.file, formula.tex)].append(formula)
+    for row in sorted(stale, key=lambda r: (r.line, r.number)):
+        rows[(row.file, row.formula)].append(row)
+    moved = []
+    for key, gone in rows.items():
+        if len(gone) == len(places[key]):
+            moved += [(formula, moved_to(row, formula.line), row.line) for formula, row in zip(places[key], gone)]
+    paired = {id(formula) for formula, _, _ in moved} | {(r.table, r.number) for _, r, _ in moved}
+    return (moved, [f for f in unclassified if id(f) not in paired],
+            [r for r in stale if (r.table, r.number) not in paired])
 
 
 def units(pairs):
@@ -313,6 +341,19 @@ def selected_files(root, files):
     return chosen
 
 
+def on_page(content):
+    """(text, formula) for every formula, picture and question the content
+    holds now: what a line of the record may belong to."""
+    return {(f.file, f.tex) for f in content.formulas} | {(r.file, r.formula) for r in content.rows}
+
+
+def recorded_here(line, present):
+    """Whether a line of the record belongs to something still in its text;
+    a solution's line (Form7/RadioGroup3.txt: RadioGroup3) always does."""
+    cells = line.split('\t')
+    return ': ' in cells[0] or (cells[0], cells[1]) in present
+
+
 def recorded_file(line):
     """The text a line of the record belongs to: its first cell, without the
     control a solution's line adds (Form7/RadioGroup3.txt: RadioGroup3)."""
@@ -326,14 +367,18 @@ def run(root, record=None, only=None):
     content = Content(root)
     failures = list(content.problems)
     pairs, unclassified, stale = content.matched()
+    moved, unclassified, stale = follow_moves(unclassified, stale)
+    order = {id(f): i for i, f in enumerate(content.formulas)}
+    pairs = sorted(pairs + [(f, r) for f, r, _ in moved], key=lambda pair: order[id(pair[0])])
     if only is not None:
         failures = [p for p in failures if p.split(':')[0].removeprefix('content/').removesuffix('.checks')
                     in {Path(f).with_suffix('').as_posix() for f in only}]
         pairs = [(f, r) for f, r in pairs if f.file in only]
         unclassified = [f for f in unclassified if f.file in only]
         stale = [r for r in stale if r.file in only]
+        moved = [m for m in moved if m[0].file in only]
     for formula in unclassified:
-        failures.append(f'{formula.where()}: unclassified (add a row to its .checks table)')
+        failures.append(f'{formula.where()}: unclassified: {drafted_row(content, formula)}')
     for row in stale:
         failures.append(f'{row.table}:{row.number}: stale: no formula ${row.formula}$ on line {row.line} of {row.file}')
     passed = 0
@@ -382,7 +427,8 @@ def run(root, record=None, only=None):
                             and r.line in (row.line, row.line + 1)]
                 problem = unearned(row, text, earlier, bound, examples)
                 if problem:
-                    raise Failure(problem)
+                    kind, detail = draft_for(content, formula)
+                    raise Failure(problem + (f'; it drafts as "{kind}\t{detail}"' if kind else f'; {detail}'))
             if row.kind == 'premise' and (row.file, spaced(as_condition(row.formula))) not in premises:
                 raise Failure('a premise of no checked row of this text: no "if:", domain or "eq:" item of a detail '
                               'states it')
@@ -548,14 +594,25 @@ def run(root, record=None, only=None):
         lines = Path(root, RECORD).read_text(encoding='utf-8').split('\n')
         then_rejected, then_planted = map(int, lines[0].split())
         recorded = {line for line in lines[1:] if line and (only is None or recorded_file(line) in only)}
-        for lost in sorted(recorded - caught_now):
+        present = on_page(content)
+        gone = {line for line in recorded - caught_now if not recorded_here(line, present)}
+        rowless = {line for line in recorded - caught_now if recorded_here(line, {(f.file, f.tex) for f in unclassified})}
+        for lost in sorted(recorded - caught_now - gone - rowless):  # a formula without a row fails as unclassified
             failures.append(f'a planted fault rejected before passes now: {lost}')
+        if gone:
+            print(f'bookkeeping: {len(gone)} recorded faults belong to formulas no longer in their text '
+                  f'(scripts/check-formulas.sh --fix drops them)')
         # the share is recorded for the whole content: a run of some texts compares their faults alone
         if only is None and rejected * then_planted < then_rejected * planted:
             failures.append(f'planted faults rejected fell to {100 * rejected / planted:.1f} % from '
                             f'{100 * then_rejected / then_planted:.1f} % ({RECORD})')
         for lost in [f for f in failures if f.startswith(('a planted fault rejected before', 'planted faults rejected fell'))]:
             print(f'FAIL {lost}')
+    if moved:
+        print(f'bookkeeping: {len(moved)} rows stand on other lines now, checked there '
+              f'(scripts/check-formulas.sh --fix renumbers them): '
+              + ', '.join(f'{r.table}:{r.number} line {was} → {r.line}' for _, r, was in moved[:5])
+              + (' …' if len(moved) > 5 else ''))
     print(f'time: {time.monotonic() - started:.1f} s')
     print(f'formula checks: {passed} passed, {len(failures)} failed')
     return 1 if failures else 0
@@ -626,20 +683,64 @@ def propose(text):
     return None, why
 
 
+def draft_for(content, formula):
+    """The kind and detail proposed for a formula: from what its page says
+    around it (a case, a root, a given value, a value in words), else from
+    the formula alone."""
+    path = content.content / formula.file
+    lines = path.read_text(encoding='utf-8').split('\n') if formula.file.endswith('.txt') else []
+    before = content.formulas[:content.formulas.index(formula)]
+    rows = [r for r in content.rows if r.file == formula.file]
+    page = drafts.Page([(f.line, f.tex) for f in before if f.file == formula.file],
+                       [r.formula for r in rows if r.kind == 'premise'],
+                       lines[formula.line - 1] if formula.line <= len(lines) else '',
+                       {r.formula for r in rows if r.kind == 'definition'})
+    return drafts.propose_on_page(formula.tex, formula.line, page) or propose(formula.tex)
+
+
+def drafted_row(content, formula):
+    """What an unclassified formula's message proposes: the row that passes."""
+    kind, detail = draft_for(content, formula)
+    if kind is None:
+        return f'no row the checker drafts holds ({" ".join(detail.split())}): mend the formula, or classify it by hand'
+    return (f'add the row "{formula.line}\t{formula.tex}\t{kind}\t{detail}" to its .checks table '
+            f'(scripts/check-formulas.sh --draft {Path("content", formula.file)} prints it)')
+
+
 def draft(root, files):
     """Rows to start from for the formulas of these texts that have none: the
     kind each likely has, as proposed. A formula the checker finds no kind for
     is printed as a comment, to be classified by hand."""
     content = Content(root)
-    _, unclassified, _ = content.matched()
+    _, unclassified, stale = content.matched()
+    _, unclassified, _ = follow_moves(unclassified, stale)
     wanted = {Path(f).resolve() for f in files}
     for formula in unclassified:
         if (content.content / formula.file).resolve() in wanted:
-            kind, detail = propose(formula.tex)
+            kind, detail = draft_for(content, formula)
             if kind is None:
                 print(f'# {formula.line}\t{formula.tex}\t?\t{" ".join(detail.split())}: give its domain, model or kind')
             else:
                 print(f'{formula.line}\t{formula.tex}\t{kind}\t{detail}')
+
+
+def fix(root):
+    """The bookkeeping of a lesson edited, in one command: rows follow their
+    formulas to their new lines, the record drops the faults of formulas no
+    longer in their text, the list of unchecked formulas is rewritten and the
+    formulas are typeset again."""
+    renumber(root)
+    record = Path(root, RECORD)
+    if record.exists():
+        lines = record.read_text(encoding='utf-8').split('\n')
+        present = on_page(Content(root))
+        kept = [line for line in lines[1:] if line and recorded_here(line, present)]
+        record.write_text('\n'.join([lines[0]] + kept) + '\n', encoding='utf-8')
+        print(f'{RECORD}: {len(lines) - 2 - len(kept)} faults of formulas no longer in their text dropped')
+    write_list(root)
+    render = Path(root, 'scripts', 'render-formulas.sh')
+    if render.exists():
+        subprocess.run([str(render)], check=True)
 
 
 def renumber(root):
@@ -648,22 +749,13 @@ def renumber(root):
     many."""
     content = Content(root)
     _, unclassified, stale = content.matched()
-    places = defaultdict(list)
-    for formula in unclassified:
-        places[(formula.file, formula.tex)].append(formula.line)
-    rows = defaultdict(list)
-    for row in sorted(stale, key=lambda r: (r.line, r.number)):
-        rows[(row.file, row.formula)].append(row)
+    moved, _, left = follow_moves(unclassified, stale)
+    for row in left:
+        print(f'{row.table}:{row.number}: ${row.formula}$ is not in {row.file} as often as it has rows: edit by hand')
     edits = defaultdict(dict)
-    for key, moved in rows.items():
-        if len(moved) != len(places[key]):
-            for row in moved:
-                print(f'{row.table}:{row.number}: ${row.formula}$ stands {len(places[key])} times unclassified '
-                      f'in {row.file} for {len(moved)} rows: edit by hand')
-            continue
-        for row, line in zip(moved, places[key]):
-            edits[row.table][row.number] = line
-            print(f'{row.table}:{row.number}: line {row.line} → {line}')
+    for _, row, was in moved:
+        edits[row.table][row.number] = row.line
+        print(f'{row.table}:{row.number}: line {was} → {row.line}')
     for table, lines_of in edits.items():
         path = Path(root, table)
         lines = path.read_text(encoding='utf-8').split('\n')
@@ -699,6 +791,7 @@ def write_list(root):
               '| window | pane | line | claim | why it stays in words |', '|---|---|---|---|---|']
     lines += [listed_claim(row) for row in sorted((r for r in content.rows if r.kind == 'words'),
                                                   key=lambda r: (r.file, r.line))]
+    Path(root, LIST).parent.mkdir(parents=True, exist_ok=True)
     Path(root, LIST).write_text('\n'.join(lines) + '\n', encoding='utf-8')
 
 
@@ -714,17 +807,21 @@ def main():
     parser.add_argument('--root', default=Path(__file__).resolve().parents[2])
     parser.add_argument('--draft', nargs='+', metavar='FILE')
     parser.add_argument('--renumber', action='store_true')
+    parser.add_argument('--fix', action='store_true',
+                        help='renumber the rows, drop the recorded faults of formulas gone, rewrite the list, typeset')
     parser.add_argument('--write-list', action='store_true')
     parser.add_argument('--write-record', action='store_true',
                         help=f'rewrite {RECORD}, the planted faults rejected, which later runs must still reject')
     parser.add_argument('files', nargs='*', metavar='FILE', help='texts to check alone (content/Form2/Memo5.txt)')
     args = parser.parse_args()
-    if args.files and (args.draft or args.renumber or args.write_list or args.write_record):
+    if args.files and (args.draft or args.renumber or args.fix or args.write_list or args.write_record):
         parser.error('FILE checks those texts alone; --draft takes its own, and the others work on all the content')
     if args.draft:
         draft(args.root, args.draft)
     elif args.renumber:
         renumber(args.root)
+    elif args.fix:
+        fix(args.root)
     elif args.write_list:
         write_list(args.root)
     else:

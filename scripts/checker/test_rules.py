@@ -43,7 +43,7 @@ def said(text, row, value):
 # the rule, the files that break it, the words its failure prints, the files that keep it
 RULES = [
     ('every formula has a row', {TEXT: SUM, TABLE: HEAD}, 'unclassified', {TEXT: SUM, TABLE: HEAD + SUM_ROW}),
-    ('a row has its formula', {TEXT: 'Текст.\n' + SUM, TABLE: HEAD + SUM_ROW}, 'stale',
+    ('a row has its formula', {TEXT: 'Текст.\n' + SUM.replace('2x', '3x'), TABLE: HEAD + SUM_ROW}, 'stale',
      {TEXT: SUM + 'Текст.\n', TABLE: HEAD + SUM_ROW}),
     ('a table names its columns', {TEXT: SUM, TABLE: 'line\tformula\n' + SUM_ROW}, 'must name the columns',
      {TEXT: SUM, TABLE: HEAD + SUM_ROW}),
