@@ -25,3 +25,13 @@ echo
 hyperfine --warmup 3 --runs 30 --style basic -N \
   -n "bare Qt window" build/bench/bench/bench_minimal_qt \
   -n "Математика" build/bench/bench/bench_startup_probe 2>/dev/null | grep -E 'Time|±|faster' || true
+echo
+echo "## Paper: a whole run that writes a PDF, without windows (hyperfine)"
+echo
+paper=$(mktemp -d)
+hyperfine --warmup 2 --runs 10 --style basic -N \
+  -n "the quadratic equation's lesson" "build/bench/matematika --export-pdf $paper/lesson.pdf --lesson 'Квадратни уравнения'" \
+  -n "the Stereometry page (8 pages)" "build/bench/matematika --export-pdf $paper/page.pdf --lesson Стереометрия" \
+  -n "the Algebra test with its key" "build/bench/matematika --export-pdf $paper/test.pdf --test algebra" \
+  2>/dev/null | grep -E 'Time|±' || true
+rm -rf "$paper"
