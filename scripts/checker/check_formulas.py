@@ -392,6 +392,7 @@ def run(root, record=None, only=None):
     bound = earned.bound_signs(content.rows)
     page, place = pages(content, units(pairs))
     texts = {file: (content.content / file).read_text(encoding='utf-8') for file in {r.file for r in content.rows}}
+    text_lines = {file: text.split('\n') for file, text in texts.items()}
     page_formulas, conventions = defaultdict(list), defaultdict(list)
     for formula in content.formulas:
         page_formulas[formula.file].append((formula.line, formula.tex))
@@ -429,6 +430,10 @@ def run(root, record=None, only=None):
                 if problem:
                     kind, detail = draft_for(content, formula)
                     raise Failure(problem + (f'; it drafts as "{kind}\t{detail}"' if kind else f'; {detail}'))
+            if row.kind in ('name', 'definition', 'given', 'premise', 'unchecked') and row.file.endswith('.txt'):
+                claim = earned.root_claim_problem(row.formula, text_lines[row.file][row.line - 1])
+                if claim:
+                    raise Failure(claim)
             if row.kind == 'premise' and (row.file, spaced(as_condition(row.formula))) not in premises:
                 raise Failure('a premise of no checked row of this text: no "if:", domain or "eq:" item of a detail '
                               'states it')

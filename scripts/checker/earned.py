@@ -121,3 +121,23 @@ def given_problem(sign, formula, earlier, examples):
     if not examples:
         return f'no worked example on its line or the next takes {sign} = {value.strip(" ,.;")}'
     return None
+
+
+# what a sentence claims of an equation's roots, in words a case row checks (roots: N)
+ROOT_CLAIM = re.compile(r'(?:няма|има|имат)\s+(?:\S+\s+){0,3}?(?:реални\s+корена|реални\s+корени|реален\s+корен|корена|корени|корен)')
+# a condition a sentence opens a case with: a sign compared with a number (D < 0)
+CONDITION = re.compile(r'\s*[A-Za-z](?:_\{?\w+\}?)?\s*(?:=|<|>|\\ne|\\le|\\ge)\s*-?\d+\s*')
+
+
+def root_claim_problem(formula, line_text):
+    """Why a condition filed as asserting nothing or left unchecked is a
+    case whose claim about roots its sentence states in words, or None."""
+    at = line_text.find(f'${formula}$')
+    if at < 0 or not CONDITION.fullmatch(formula):
+        return None
+    sentence = re.split(r'(?<=[.;:])\s|\$', line_text[at + len(formula) + 2:])[0]
+    claim = ROOT_CLAIM.search(sentence)
+    if claim is None:
+        return None
+    return (f'its sentence claims "{claim.group(0)}", which a model decides: file ${formula}$ as a case '
+            f'("roots: N" with "eq: …"; scripts/check-formulas.sh --draft drafts it)')

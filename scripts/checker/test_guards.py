@@ -6,7 +6,7 @@ import unittest
 import unittest.mock
 
 import check_formulas
-from test_rules import HEAD, SUM, SUM_ROW, TABLE, TEXT, run_on
+from test_rules import HEAD, LIST, SUM, SUM_ROW, TABLE, TEXT, run_on
 
 ORIGINAL_MATCHED = check_formulas.Content.matched
 
@@ -32,7 +32,7 @@ def heron(definition, model):
 # line 3 a root; each author's slip below changes their formulas or rows.
 QUADRATIC_TEXT = ('$ax^2 + bx + c = 0$, където $a \\ne 0$, с дискриминанта $D = b^2 - 4ac$ има корени '
                   '$x_{{1,2}} = \\frac{{-b \\pm \\sqrt{{D}}}}{{2a}}$ при $D \\ge 0$.\n'
-                  'Ако ${case}$, уравнението има {words}:\n$${root}$$\n')
+                  'Ако ${case}$, уравнението {words}:\n$${root}$$\n')
 QUADRATIC_ROWS = (HEAD + '1\tax^2 + bx + c = 0\tequation\ta = 1; b = -5; c = 6; solutions: x \\in \\{{2, 3\\}}\n'
                   '1\ta \\ne 0\tpremise\t\n1\tD = b^2 - 4ac\tdefinition\tthe discriminant\n'
                   '1\tx_{{1,2}} = \\frac{{-b \\pm \\sqrt{{D}}}}{{2a}}\tsolves\teq: ax^2 + bx + c = 0; if: D \\ge 0; '
@@ -42,7 +42,7 @@ CASE_ROW = ('D = 0', 'case', r'a \ne 0; eq: ax^2 + bx + c = 0; roots: 1')
 ROOT_ROW = (r'x = -\frac{b}{2a}', 'solves', r'eq: ax^2 + bx + c = 0; if: D = 0; a \ne 0')
 
 
-def quadratic(case=CASE_ROW, root=ROOT_ROW, words='един корен'):
+def quadratic(case=CASE_ROW, root=ROOT_ROW, words='има един корен'):
     fields = dict(case=case[0], case_kind=case[1], case_detail=case[2], root=root[0], root_kind=root[1],
                   root_detail=root[2], words=words)
     return {TEXT: QUADRATIC_TEXT.format(**fields), TABLE: QUADRATIC_ROWS.format(**fields)}
@@ -71,8 +71,12 @@ GUARDS = [
     ('premise on the page: what a check takes, the text states',
      {TEXT: f'${ALTERNATING}$\n', TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 1\n'},
      'which the text does not state', ('check_formulas.stated_premises.unstated', lambda *row: [])),
+    ('kind earned: a claim about roots in words is a case, not unchecked',
+     {**quadratic(case=('D < 0', 'unchecked', 'the claim is in words'), words='няма реални корени'),
+      LIST: '| Form2 | Memo1 | 2 | $D < 0$ | the claim is in words |\n'},
+     'its sentence claims "няма реални корени"', ('check_formulas.earned.root_claim_problem', lambda *row: None)),
     ('kind earned: a definition defines a sign the page has not used',
-     quadratic(case=('D = 0', 'definition', 'a case the sentence names')), 'D is used before it',
+     quadratic(case=('D = 0', 'definition', 'a case the sentence names'), words='се решава така'), 'D is used before it',
      ('check_formulas.unearned', lambda *row: None)),
 ]
 
@@ -101,6 +105,10 @@ AUTHOR_FAULTS = [
     ('a premise dropped from the row', {TEXT: f'${ALTERNATING}$\n',
                                         TABLE: HEAD + f'1\t{ALTERNATING}\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 0\n'},
      'false at n = 0'),
+    ('two roots claimed where there are none, the case left unchecked',
+     {**quadratic(case=('D < 0', 'unchecked', 'the claim is in words'), words='има два различни реални корена'),
+      LIST: '| Form2 | Memo1 | 2 | $D < 0$ | the claim is in words |\n'},
+     'its sentence claims "има два различни реални корена"'),
     ('a sign defined with its own value', {TEXT: '$p = p + 1$\n', TABLE: HEAD + '1\tp = p + 1\tdefinition\tp\n'},
      'p stands on both sides'),
 ]
@@ -128,7 +136,7 @@ class Guards(unittest.TestCase):
         for kept in ({TEXT: 'Решението е $(2; 3)$.\n', TABLE: HEAD + '1\t(2; 3)\tsolves\teq: x + y = 5; eq: x - y = -1\n'},
                      {TEXT: SUM, TABLE: HEAD + SUM_ROW},
                      heron(r'p = \frac{1}{2}(a + b + c),', HERON_MODEL), quadratic(),
-                     quadratic(case=('D > 0', 'case', CASE_ROW[2].replace('roots: 1', 'roots: 2')), words='два корена'),
+                     quadratic(case=('D > 0', 'case', CASE_ROW[2].replace('roots: 1', 'roots: 2')), words='има два корена'),
                      {TEXT: f'${ALTERNATING}, \\quad n \\ge 1$\n',
                       TABLE: HEAD + f'1\t{ALTERNATING}, \\quad n \\ge 1\tidentity\tn \\in \\mathbb{{Z}}; n \\ge 1\n'},
                      {TEXT: SUM + 'При $x = 2$ получаваме $(2 + 1)^2 = 4 + 4 + 1$.\n',
