@@ -4,7 +4,9 @@
 // lessons promise, and each mended line where the table of mended lines
 // (data/mended/*.tsv) puts it.
 #include "ProgramFixture.h"
+#include "platform/typeset/Formula.h"
 #include "platform/typeset/FormulaDocument.h"
+#include "platform/typeset/FormulaPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +177,14 @@ std::optional<QString> ShownAt(TForm* form, const QString& control, const QStrin
         if (number < 1 || number > int(items.size()))
             return std::nullopt;
         return QString::fromStdString(items[size_t(number - 1)]);
+    }
+    // A picture of formulas, by its line: the formula as copying gives it.
+    if (auto* image = dynamic_cast<TImage*>(component); image && image->Formulas()) {
+        const auto& lines = image->Formulas()->Lines();
+        const int number = line.toInt();
+        if (number < 1 || number > int(lines.size()))
+            return std::nullopt;
+        return lines[size_t(number - 1)]->Linear();
     }
     return std::nullopt;
 }
