@@ -1,7 +1,7 @@
 #pragma once
 
 // Asks the toolkit, before it starts, for what this platform needs for the
-// program to look as it does on the others, and keeps the memory that its
-// pictures take from growing. A run that shows no window (help, an export)
-// needs no display. A platform that the user or a test names stays as named.
+// program to look as it does on the others. A run that shows no window
+// (help, an export) needs no display. A platform that the user or a test
+// names stays as named.
 void ChooseToolkitOptions(bool windowless);
