@@ -78,7 +78,7 @@ debian_source() {
   echo "$dir"
 }
 
-# Qt's base (Core, Gui, Widgets, the Windows platform plugin, Test), shared,
+# Qt's base (Core, Gui, Widgets, PrintSupport, the Windows platform plugin, Test), shared,
 # with only what the program uses; PNG stays built in, for the figures.
 # Debian's source lacks the tablet header, hence no tablet events; the
 # Windows platform plugin of 6.4.2 does not link without Direct2D, so that
@@ -88,7 +88,7 @@ debian_source() {
 # resumes where it stopped.
 qt_options=(-prefix "$qt" -release -shared -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
   -no-opengl -no-dbus -no-icu -no-fontconfig -no-feature-sql -no-feature-network -no-feature-xml
-  -no-feature-printsupport -no-feature-concurrent -no-feature-tabletevent -no-feature-jpeg
+  -no-feature-concurrent -no-feature-tabletevent -no-feature-jpeg
   -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 step_qt() {
@@ -194,8 +194,8 @@ step_package() {
 step_test() {
   export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   rm -rf "$WINEPREFIX"
-  wineboot -i
-  wineserver -w
+  timeout 300 wineboot -i
+  timeout 300 wineserver -w
   WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$mingw_runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)" \
     MATEMATIKA_RANDOM_ACTIONS=10000 ctest --test-dir "$build" -L unit --output-on-failure -j "$jobs"
   wineserver -k || true
