@@ -121,12 +121,16 @@ void Startup::theBuiltInFaceIsUsedWhateverTheMachineHas()
 
 namespace {
 
-// No display and no platform named: what needs no window must not ask for one.
+// No display and no platform named: what needs no window must not ask for
+// one. Windows programs always have a desktop; there the tests' own platform
+// stays, as Wine's desktop has the Windows platform remark on its settings.
 QProcessEnvironment Displayless()
 {
     QProcessEnvironment environment = Quiet();
+#ifndef Q_OS_WIN
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+#endif
     return environment;
 }
 
