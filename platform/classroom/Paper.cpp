@@ -73,6 +73,17 @@ QTextCharFormat Colored(const QColor& color, bool bold)
     return format;
 }
 
+// A question's number and words, with its picture on a line of its own.
+void AddQuestion(QTextCursor& cursor, size_t number, const TRadioGroup& question)
+{
+    cursor.insertText(QStringLiteral("%1. ").arg(number), Bold());
+    cursor.insertText(Q(question.Caption()).simplified(), QTextCharFormat());
+    if (const TImage* picture = PictureOf(question)) {
+        cursor.insertBlock();
+        InsertObject(cursor, std::make_shared<ProjectedPicture>(*picture));
+    }
+}
+
 // The worked solution and its lesson, after the cursor, each on lines of its own.
 void AddSolution(QTextCursor& cursor, const TRadioGroup& question, const QFont& font)
 {
@@ -130,12 +141,7 @@ bool DrawTestPaper(const TestSheet& test, QPagedPaintDevice& device)
         const TRadioGroup& question = *test.questions[i];
         QTextDocument* document = NewDocument(pages.Body(), nullptr);
         QTextCursor cursor(document);
-        cursor.insertText(QStringLiteral("%1. ").arg(i + 1), Bold());
-        cursor.insertText(Q(question.Caption()).simplified(), QTextCharFormat());
-        if (const TImage* picture = PictureOf(question)) {
-            cursor.insertBlock();
-            InsertObject(cursor, std::make_shared<ProjectedPicture>(*picture));
-        }
+        AddQuestion(cursor, i + 1, question);
         const std::vector<std::string> items = question.Items();
         for (size_t option = 0; option < items.size(); ++option) {
             cursor.insertBlock();
@@ -192,12 +198,7 @@ bool DrawReview(const TestSheet& test, QPagedPaintDevice& device)
         const int chosen = question.ItemIndex();
         QTextDocument* document = NewDocument(pages.Body(), nullptr);
         QTextCursor cursor(document);
-        cursor.insertText(QStringLiteral("%1. ").arg(i + 1), Bold());
-        cursor.insertText(Q(question.Caption()).simplified(), QTextCharFormat());
-        if (const TImage* picture = PictureOf(question)) {
-            cursor.insertBlock();
-            InsertObject(cursor, std::make_shared<ProjectedPicture>(*picture));
-        }
+        AddQuestion(cursor, i + 1, question);
         const std::vector<std::string> items = question.Items();
         for (size_t option = 0; option < items.size(); ++option) {
             const int index = static_cast<int>(option);
