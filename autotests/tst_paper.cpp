@@ -8,6 +8,7 @@
 #include "platform/classroom/Paper.h"
 #include "platform/classroom/Review.h"
 #include "platform/desktop/WindowActions.h"
+#include "platform/desktop/Zoom.h"
 #include "tests/TestKeys.h"
 
 #include <QDir>
@@ -142,15 +143,22 @@ void Paper::eachWindowOffersItsOwnPaper()
 void Paper::controlPAsksWhereThePaperGoes()
 {
     ShowOnly(Form7);
+    QVERIFY(Zoom::Program().SetPercent(200));
     QString asked;
-    QTimer::singleShot(0, [&asked] {
+    int fontPixels = 0;
+    QTimer::singleShot(0, [&asked, &fontPixels] {
         if (auto* choice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             asked = choice->text();
+            fontPixels = choice->font().pixelSize();
             choice->reject();
         }
     });
     QTest::keyClick(Form7->RadioGroup1->Widget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(asked, QStringLiteral("Къде да отиде „Тест алгебра“?"));
+    // It reads at the windows' zoom level, as their menus do.
+    QCOMPARE(fontPixels, Form7->Window()->font().pixelSize());
+    QCOMPARE(fontPixels, 22);
+    Zoom::Program().Reset();
     // It chose nothing on the way.
     QCOMPARE(Form7->RadioGroup1->ItemIndex(), -1);
 }

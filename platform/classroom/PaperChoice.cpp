@@ -72,6 +72,9 @@ void OfferPaper(TForm& window, QWidget* over)
         return;
     QMessageBox choice(QMessageBox::Question, QStringLiteral("Печат или PDF"),
                        QStringLiteral("Къде да отиде „%1“?").arg(paper->title), QMessageBox::Cancel, over);
+    // A dialog is a window of its own: it reads at the zoom level only when
+    // given its window's font.
+    choice.setFont(over->font());
     QPushButton* pdf = choice.addButton(QStringLiteral("PDF файл…"), QMessageBox::AcceptRole);
     QPushButton* printer = choice.addButton(QStringLiteral("Принтер…"), QMessageBox::AcceptRole);
     choice.setDefaultButton(pdf);
